@@ -1,4 +1,5 @@
-// Files by the game's own names: relative, '\' separated, any case.
+// Files by the game's own names: '\' separated, any case; relative to the
+// working folder, or absolute when they start with '/'.
 //
 // A name keeps its '\' inside the program and becomes '/' only here. When the
 // name as written does not exist, each component is matched without regard to
@@ -25,7 +26,8 @@ enum PlatPathUse {
 // False when the name is empty, too long, or (for reading) nothing matches.
 bool PlatResolvePath(const char* name, PlatPathUse use, char* out, size_t outSize);
 
-// fopen over a resolved name; null when it cannot be resolved or opened.
+// fopen over a resolved name; null when it cannot be resolved or opened, or
+// when it names anything but a regular file.
 FILE* PlatOpenFile(const char* name, const char* mode);
 
 // True only for a regular file that can be opened for reading.
@@ -38,12 +40,14 @@ bool PlatFolderExists(const char* name);
 int64_t PlatFileSize(const char* name);
 
 // The whole file; out holds its bytes followed by one extra zero byte (so
-// out->size() is the file size + 1). False leaves out empty.
+// out->size() is the file size + 1; an empty file gives just the zero byte).
+// False leaves out empty.
 bool PlatReadWholeFile(const char* name, std::vector<uint8_t>* out);
 
 // Writes data to a temporary file beside the target, flushes and syncs it,
 // then renames it over the target; every write and close is checked, so a
-// failure keeps the old file. True on success.
+// failure keeps the old file. A name ending in a separator, "." or ".." is
+// refused. True on success.
 bool PlatWriteFileAtomic(const char* name, const void* data, size_t size);
 
 // Makes a folder (one level) unless it exists. True when it exists afterwards.

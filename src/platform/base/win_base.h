@@ -11,7 +11,7 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
 DWORD timeGetTime();   // milliseconds, wraps at 2^32 like Windows
 DWORD GetTickCount();  // the same clock as timeGetTime
-// Waits; under the manual clock it advances virtual time instead.
+// Waits (0 yields); under the manual clock it advances virtual time instead.
 void Sleep(DWORD milliseconds);
 
 // The manual clock for tests and virtual-time runs: time stands still except
@@ -69,5 +69,6 @@ void PlatSetDebugToStderr(bool enabled);
 
 // ---- Working folder -------------------------------------------------------------
 // Copies the working folder (with '/' separators, no trailing one) into buffer;
-// returns its length, or the size needed (with the terminator) when too small.
+// returns its length, or the size needed (with the terminator) when too small,
+// or 0 when the folder cannot be read. The root folder is "/".
 DWORD GetCurrentDirectory(DWORD bufferLength, LPSTR buffer);
