@@ -1,0 +1,46 @@
+// The game tables: every film, person and company of a game, the calendar,
+// the vocabulary tables of names, and the film table's life cycle.
+#pragma once
+
+#include <cstdint>
+
+#include "game/codes.h"
+#include "game/records.h"
+
+extern FilmRecord g_films[FILM_COUNT];
+extern PersonRecord g_people[PERSON_COUNT];
+extern CompanyRecord g_companies[COMPANY_COUNT];
+extern FilmRecord g_filmPlan;  // the film being composed; CREATE_FILM copies it
+extern int32_t g_currentFilm;
+extern int32_t g_week;  // 0..51
+extern int32_t g_year;  // from 1; absolute week = (g_year - 1) x 52 + g_week
+extern int32_t g_awardCeremonies;
+
+extern const char g_stageNames[6][32];
+extern const char g_settingNames[SETTING_COUNT][32];
+extern const char g_genreNames[8][32];
+extern const char g_gradeNames[4][6];
+extern const char g_levelNames[6][12];
+extern const char g_awardNames[9][128];
+extern const char g_genreIconFiles[GENRE_COUNT][260];  // loaded as "interface\%s"
+extern const char g_settingIconFiles[SETTING_COUNT][260];
+
+// Fewest planned shooting weeks by grade Z, C, B, A.
+extern const int32_t g_gradeMinWeeks[4];
+// TV-rights price in dollars by release class while a film has no screens.
+extern const int32_t g_tvPriceByClass[5];
+
+// Clears all 800 film slots to their reset values and the ceremony count.
+void RESET_FILMS();
+
+// The lowest film index whose owner is INDEX_NONE, or FILM_LIST_END.
+int32_t FIND_FREE_FILM_SLOT();
+
+// A new film from g_filmPlan in the lowest free slot, or FILM_LIST_END (and
+// nothing changes) when none is free. The player's film becomes g_currentFilm.
+int32_t CREATE_FILM(int32_t owner, int32_t titleTyped);
+
+// The highest of a person's seven genre skills / five setting skills (0 when
+// all are 0 or the index is outside the table).
+int32_t BEST_GENRE_SKILL(int32_t person);
+int32_t BEST_SETTING_SKILL(int32_t person);
