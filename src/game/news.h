@@ -47,3 +47,14 @@ extern int32_t g_newsThisWeek;  // entries posted since the last week change
 
 // Empties the list: every type 0, every text empty, both counters 0.
 void CLEAR_NEWS();
+
+// Builds one item about the film from the type and the language texts and
+// pushes it onto the list (the oldest of 100 drops off). The welcome, the
+// busy week and the new year do not use the film. A type without text posts
+// nothing; so does an item whose text comes out empty. A part of a text that
+// names a company, film or person outside the tables stays empty.
+void POST_NEWS(int32_t film, int32_t type);
+
+// The number n of the picture interface\prob\prob%d.tga shown with an item
+// of the type.
+int32_t NEWS_PICTURE(int32_t type);

@@ -37,5 +37,13 @@ struct D3DMATRIX {
     };
 };
 
+// The vertex of every vertex buffer of the game (FVF XYZ | NORMAL | TEX1).
+struct D3DVERTEX {
+    float x, y, z;
+    float nx, ny, nz;
+    float tu, tv;
+};
+
 static_assert(sizeof(D3DVECTOR) == 12);
+static_assert(sizeof(D3DVERTEX) == 32);
 static_assert(sizeof(D3DMATRIX) == 64);

@@ -1,0 +1,5 @@
+#include "game/awards.h"
+
+int32_t g_awardWinnerPeople[AWARD_BEST_PICTURE] = {INDEX_NONE, INDEX_NONE, INDEX_NONE,
+                                                   INDEX_NONE, INDEX_NONE, INDEX_NONE,
+                                                   INDEX_NONE, INDEX_NONE};

@@ -1,0 +1,11 @@
+// The weeks around the current one on the ring of 52, for indexing the 52-week
+// histories of films and companies.
+#pragma once
+
+#include <cstdint>
+
+// g_week - 1, or 51 in week 0.
+int32_t PREVIOUS_WEEK();
+
+// g_week - 2 on the same ring: 50 in week 0, 51 in week 1.
+int32_t WEEK_BEFORE_LAST();
