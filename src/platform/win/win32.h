@@ -157,6 +157,7 @@ constexpr int VK_RBUTTON = 0x02;
 constexpr int VK_MBUTTON = 0x04;
 constexpr int VK_BACK = 0x08;
 constexpr int VK_TAB = 0x09;
+constexpr int VK_CLEAR = 0x0C;
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_SHIFT = 0x10;
 constexpr int VK_CONTROL = 0x11;
@@ -359,7 +360,8 @@ void PlatSetMessageBoxSink(PlatMessageBoxSink sink, void* user);
 // ---- What the device and the tests need of the layer ---------------------------------------
 // Windows are SDL windows made with SDL_WINDOW_OPENGL after the GL attributes
 // for a 3.3 core context (no depth or stencil of its own: the device draws into
-// its own framebuffer) have been set; the device makes the context.
+// its own framebuffer) have been set; the device makes the context. Under SDL's
+// dummy video driver, which has no GL, windows are made without it.
 void* PlatGetSDLWindow(HWND window);          // SDL_Window*, or null
 HWND PlatWindowFromSDLID(uint32_t windowId);  // the HWND of an SDL window id, or null
 // Desktop full screen on or off. Off gives the window its client size back.
