@@ -1,0 +1,109 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "media_files.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The generator is a build tool beside the runtime folder, not part of the
+// game's libraries, so it is run as the build runs it.
+const char kGenerator[] = ROSTAVELL_GAME_DIR "/../tools/rostavell_mediagen";
+const char kFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MediaGenerator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kGenerator) || !fs::exists(kFont)) {
+            GTEST_SKIP() << "needs " << kGenerator << " and " << kFont;
+        }
+        std::string pattern = (fs::temp_directory_path() / "mediagen_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        if (!folder_.empty()) {
+            fs::remove_all(folder_);
+        }
+    }
+    // Exit status of one run writing into out; its messages are discarded.
+    static int Run(const fs::path& out, const char* font = kFont) {
+        const std::string outText = out.string();
+        const std::string dataText = std::string(ROSTAVELL_SOURCE_DIR) + "/data";
+        std::vector<char*> argv = {const_cast<char*>(kGenerator), const_cast<char*>("--out"),
+                                   const_cast<char*>(outText.c_str()), const_cast<char*>("--data"),
+                                   const_cast<char*>(dataText.c_str()), const_cast<char*>("--font"),
+                                   const_cast<char*>(font), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, kGenerator, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            return -1;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
+    fs::path folder_;
+};
+
+TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
+    const fs::path first = folder_ / "first";
+    const fs::path second = folder_ / "second";
+    ASSERT_EQ(Run(first), 0);
+    ASSERT_EQ(Run(second), 0);
+    const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const MediaImageFile& file : kMediaImages) {
+        SCOPED_TRACE(file.name);
+        const std::vector<uint8_t> bytes = ReadBytes(first / file.name);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes, ReadBytes(second / file.name));
+        fs::last_write_time(first / file.name, old);
+    }
+    // One damaged file is written again; the rest keep their times.
+    const fs::path damaged = first / kMediaImages[0].name;
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << "damaged";
+    fs::last_write_time(damaged, old);
+    ASSERT_EQ(Run(first), 0);
+    for (const MediaImageFile& file : kMediaImages) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(ReadBytes(first / file.name), ReadBytes(second / file.name));
+        if (first / file.name == damaged) {
+            EXPECT_GT(fs::last_write_time(first / file.name), old);
+        } else {
+            EXPECT_EQ(fs::last_write_time(first / file.name), old);
+        }
+    }
+}
+
+TEST_F(MediaGenerator, FailsWithoutItsFont) {
+    const std::string missing = (folder_ / "none.ttf").string();
+    EXPECT_EQ(Run(folder_ / "out", missing.c_str()), 1);
+    EXPECT_FALSE(fs::exists(folder_ / "out" / kMediaImages[0].name));
+}
+
+}  // namespace

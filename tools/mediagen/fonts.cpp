@@ -1,0 +1,234 @@
+// The three font sheets: one glyph per cell of a 20-column grid, white with
+// alpha from the glyph's coverage, drawn with FreeType from the text face.
+// Each glyph is sized so that its ink stays inside its advance width, with
+// one clear column to spare, so neighbouring glyphs never touch.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "mediagen.h"
+
+namespace {
+
+// Advance widths of the game's three font kinds, by character code.
+const uint8_t kWidthsE[256] = {
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 0
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 16
+     8,  9, 10, 12, 20, 19, 19,  6, 12, 12, 10, 11,  5, 11,  5, 23,  // 32
+    20, 12, 20, 20, 19, 20, 19, 19, 20, 20,  7,  9, 12, 12, 11, 15,  // 48
+    23, 21, 21, 20, 21, 18, 19, 20, 22,  9, 17, 22, 15, 27, 23, 21,  // 64
+    18, 21, 21, 19, 14, 21, 15, 25, 24, 17, 20, 13, 11, 13, 10, 11,  // 80
+     5, 15, 16, 15, 17, 14, 11, 17, 15,  8, 11, 16,  9, 23, 15, 15,  // 96
+    18, 16, 14, 15, 12, 16, 14, 20, 16, 15, 15, 11,  9, 12, 10, 12,  // 112
+    20, 16, 14, 15, 16, 15, 15, 15, 14, 14, 14, 10, 10,  8, 20, 21,  // 128
+    19, 24, 32, 15, 15, 16, 16, 16, 15, 21, 21, 15, 20, 21, 20, 19,  // 144
+    16,  8, 15, 15, 15, 22, 11, 11, 15, 21, 20, 18, 15, 23, 21, 19,  // 160
+    20, 20, 17,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 15, 15, 14,  // 176
+     9, 15, 15, 15, 15, 15,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 192
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 208
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 224
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 240
+};
+const uint8_t kWidthsF[256] = {
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 0
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 16
+     8,  6,  7,  8, 14, 14, 13,  4,  8,  8,  6,  7,  4,  7,  4, 16,  // 32
+    14,  7, 14, 13, 13, 13, 13, 12, 13, 13,  5,  6,  9,  8,  8, 10,  // 48
+    16, 14, 15, 14, 15, 13, 13, 15, 15,  5, 12, 15, 10, 19, 16, 15,  // 64
+    14, 14, 14, 13, 10, 14, 13, 19, 16, 12, 14,  9,  8,  8,  6,  8,  // 80
+     3, 10, 11, 11, 12, 10,  7, 12, 11,  5,  8, 11,  6, 16, 10, 11,  // 96
+    12, 11, 10, 11,  9, 11,  9, 14, 11, 10, 10,  8,  6,  8,  7,  8,  // 112
+    14, 10, 10, 10, 10, 11, 10, 10, 10, 10, 10,  7,  7,  6, 14, 14,  // 128
+    14, 17, 23, 11, 11, 11, 11, 10, 11, 15, 14, 10, 15, 15, 14, 13,  // 144
+    11,  6, 11, 11, 11, 16,  7,  7, 11, 14, 14, 13, 10, 16, 15, 13,  // 160
+    14, 14, 17,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 10, 11, 10,  // 176
+     6, 10, 11, 11, 10, 10,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 192
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 208
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 224
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 240
+};
+const uint8_t kWidthsG[256] = {
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 0
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 16
+     4,  4,  6,  7, 11, 10, 10,  4,  6,  6,  5,  6,  4,  6,  3, 12,  // 32
+    10,  6,  9,  9,  9,  9,  9,  9,  9,  9,  5,  5,  6,  6,  6,  8,  // 48
+    11, 10, 10,  9, 11, 10, 10, 11, 12,  5,  9, 10,  8, 13, 12, 11,  // 64
+    10, 11, 11, 10,  8, 11, 10, 14, 12,  9, 10,  6,  6,  6,  5,  6,  // 80
+     4,  8,  8,  8,  8,  7,  5,  9,  8,  4,  6,  8,  3, 11,  7,  8,  // 96
+     9,  8,  6,  7,  5,  8,  7, 10,  8,  8,  8,  6,  6,  6,  6,  7,  // 112
+    10,  8,  8,  8,  7,  8,  8,  8,  7,  7,  7,  6,  5,  5, 10, 10,  // 128
+    11, 12, 17,  8,  8,  8,  8,  8,  9, 11, 11,  8, 10, 12, 11, 10,  // 144
+     8,  4,  8,  8,  8, 12,  6,  6,  7, 10,  9, 10,  8, 12, 11, 10,  // 160
+    10, 10, 17,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  8,  8,  7,  // 176
+     3,  7,  8,  7,  8,  8,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 192
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 208
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 224
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 240
+};
+
+// Codes 127..197 follow the old PC code page: its accented letters are the
+// ones whose shapes the width tables above were laid out for (code 146 is
+// the widest glyph, an AE ligature). Codes 198 and up have no width.
+const uint16_t kHighCodePoints[] = {
+    0x2302,
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C,
+};
+constexpr int32_t kFirstHighCode = 127;
+constexpr int32_t kLastMappedCode =
+    kFirstHighCode + static_cast<int32_t>(sizeof(kHighCodePoints) / sizeof(kHighCodePoints[0])) - 1;
+
+constexpr int32_t kColumns = 20;
+constexpr int32_t kFirstCode = 32;
+constexpr int32_t kLastCode = 254;
+
+// How one font kind is drawn, chosen by looking at the sheets and at text
+// laid out with the tables at 1:1. E and F: the largest size at which every
+// printable ASCII glyph fits the cell on one baseline; G is smaller, to suit
+// its slim table, with its baseline near the middle of the cell. Each is
+// widened towards the tables' broad capitals as far as the hinter still puts
+// the stems of one font at one weight.
+struct SheetStyle {
+    int32_t cellWidth;
+    int32_t cellHeight;
+    const uint8_t* widths;
+    double textPixels;  // the face's size, in pixels to the em
+    double widening;    // horizontal size over vertical size
+    int32_t baseline;   // cell row the baseline lies on (counted from the top)
+};
+
+const SheetStyle kStyles[3] = {
+    {32, 24, kWidthsE, 23.25, 1.15, 18},
+    {24, 16, kWidthsF, 15.25, 1.2, 12},
+    {24, 16, kWidthsG, 11.5, 1.08, 11},
+};
+
+uint32_t CodePoint(int32_t code) {
+    return code < kFirstHighCode ? static_cast<uint32_t>(code)
+                                 : kHighCodePoints[code - kFirstHighCode];
+}
+
+// One rendered glyph: coverage rows 0..255 and how far its top row lies
+// above the baseline.
+struct Glyph {
+    int32_t width = 0;
+    int32_t rows = 0;
+    int32_t top = 0;
+    std::vector<uint8_t> coverage;
+};
+
+// Hinted at the style's size times sizeScale, then narrowed by xScale: the
+// narrowing comes after the hinter, so a narrowed glyph keeps the stem weight
+// of its neighbours.
+bool RenderGlyph(FT_Face face, const SheetStyle& style, uint32_t codePoint, double sizeScale,
+                 double xScale, Glyph* glyph) {
+    const double yPixels = style.textPixels * sizeScale;
+    const double xPixels = yPixels * style.widening;
+    const FT_F26Dot6 width = std::lround(xPixels * 64.0);
+    const FT_F26Dot6 height = std::lround(yPixels * 64.0);
+    if (FT_Set_Char_Size(face, width, height, 72, 72) != 0) {
+        return false;
+    }
+    FT_Matrix narrow;
+    narrow.xx = static_cast<FT_Fixed>(std::lround(xScale * 65536.0));
+    narrow.xy = 0;
+    narrow.yx = 0;
+    narrow.yy = 0x10000;
+    FT_Set_Transform(face, &narrow, nullptr);
+    const FT_Error error = FT_Load_Char(face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL);
+    FT_Set_Transform(face, nullptr, nullptr);
+    if (error != 0) {
+        return false;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+        return false;
+    }
+    glyph->width = static_cast<int32_t>(bitmap.width);
+    glyph->rows = static_cast<int32_t>(bitmap.rows);
+    glyph->top = slot->bitmap_top;
+    glyph->coverage.resize(static_cast<size_t>(glyph->width) * glyph->rows);
+    for (int32_t y = 0; y < glyph->rows; ++y) {
+        const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+        std::copy(row, row + glyph->width,
+                  glyph->coverage.begin() + static_cast<ptrdiff_t>(y) * glyph->width);
+    }
+    return true;
+}
+
+// Renders code, shrinking it until it fits the cell's height (accented
+// capitals, re-hinted at the smaller size) and narrowing it until its ink fits
+// the advance less one column. Narrowing keeps a letter as tall as its
+// neighbours; past kMostNarrowing a glyph (mostly a symbol in a slim cell)
+// is made smaller instead, so that it keeps its shape.
+constexpr double kMostNarrowing = 0.6;
+
+bool FitGlyph(FT_Face face, const SheetStyle& style, int32_t code, Glyph* glyph) {
+    const int32_t inkLimit = std::max(1, style.widths[code] - 1);
+    double sizeScale = 1.0;
+    double xScale = 1.0;
+    for (int32_t attempt = 0; attempt < 100; ++attempt) {
+        if (!RenderGlyph(face, style, CodePoint(code), sizeScale, xScale, glyph)) {
+            return false;
+        }
+        const int32_t top = style.baseline - glyph->top;
+        const bool shortEnough = top >= 0 && top + glyph->rows <= style.cellHeight;
+        const bool narrowEnough = glyph->width <= inkLimit;
+        if (shortEnough && narrowEnough) {
+            return true;
+        }
+        if (!shortEnough || xScale * 0.97 < kMostNarrowing) {
+            sizeScale *= 0.97;
+        } else {
+            xScale *= 0.97;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DRAW_FONT_SHEET(const MediaContext& context, int32_t fontKind, MediaImage* out) {
+    const SheetStyle& style = kStyles[fontKind == 1 || fontKind == 2 ? fontKind : 0];
+    out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0x00FFFFFFu);
+    for (int32_t code = kFirstCode; code <= kLastCode; ++code) {
+        const int32_t advance = style.widths[code];
+        if (advance == 0 || code == ' ') {
+            continue;
+        }
+        if (code > kLastMappedCode || FT_Get_Char_Index(context.face, CodePoint(code)) == 0) {
+            std::fprintf(stderr, "mediagen: the text face has no glyph for code %d\n", code);
+            return false;
+        }
+        const int32_t cellLeft = (code % kColumns) * style.cellWidth;
+        const int32_t cellTop = (code / kColumns) * style.cellHeight;
+        if (cellLeft + style.cellWidth > out->width || cellTop + style.cellHeight > out->height) {
+            std::fprintf(stderr, "mediagen: the cell of code %d lies outside the sheet\n", code);
+            return false;
+        }
+        Glyph glyph;
+        if (!FitGlyph(context.face, style, code, &glyph)) {
+            std::fprintf(stderr, "mediagen: code %d does not fit its cell\n", code);
+            return false;
+        }
+        // Centred in the advance, so the space between neighbours is even.
+        const int32_t x0 = cellLeft + (advance - glyph.width) / 2;
+        const int32_t y0 = cellTop + style.baseline - glyph.top;
+        for (int32_t y = 0; y < glyph.rows; ++y) {
+            for (int32_t x = 0; x < glyph.width; ++x) {
+                const uint32_t alpha = glyph.coverage[static_cast<size_t>(y) * glyph.width + x];
+                out->pixels[static_cast<size_t>(y0 + y) * out->width + x0 + x] =
+                    (alpha << 24) | 0x00FFFFFFu;
+            }
+        }
+    }
+    return true;
+}
