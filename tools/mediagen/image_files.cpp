@@ -112,7 +112,7 @@ std::vector<uint8_t> ENCODE_TGA(const MediaImage& image, int32_t depth, bool run
     out.push_back(0);                          // no image id
     out.push_back(0);                          // no colour map
     out.push_back(runLength ? 10 : 2);         // true colour
-    out.insert(out.end(), 5, 0);               // colour-map specification
+    out.insert(out.end(), 5, 0);               // colour-map fields, unused
     PutLe16(&out, 0);                          // x origin
     PutLe16(&out, 0);                          // y origin
     PutLe16(&out, static_cast<uint32_t>(image.width));
