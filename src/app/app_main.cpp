@@ -1,0 +1,68 @@
+#include "app/app_main.h"
+
+#include <cstring>
+
+#include "app/game_app.h"
+#include "core/debug_output.h"
+#include "core/services.h"
+#include "lot/lot_mode.h"
+#include "ui/modes.h"
+#include "ui/screen_widgets.h"
+
+namespace {
+
+constexpr char kInstallKey[] = "SOFTWARE\\Brannoch\\Rostavell";
+
+}  // namespace
+
+void READ_WORKING_DIRECTORY() {
+    const DWORD length = GetCurrentDirectory(MAX_PATH, g_workingDirectory);
+    if (length == 0 || length >= MAX_PATH) {
+        // Too long for the buffer (or unreadable): stored empty, never cut.
+        g_workingDirectory[0] = '\0';
+        DEBUG_PRINT_LINE("The working folder cannot be read or is too long.");
+        return;
+    }
+    const size_t end = std::strlen(g_workingDirectory);
+    if (end > 0 && g_workingDirectory[end - 1] == '\\') {
+        g_workingDirectory[end - 1] = '\0';
+    }
+}
+
+int32_t STORE_INSTALL_PATH() {
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kInstallKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                       KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return 0;
+    }
+    char path[MAX_PATH];
+    std::memcpy(path, g_workingDirectory, sizeof(path));
+    path[MAX_PATH - 1] = '\0';
+    const LONG stored = RegSetValueEx(key, "Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(path),
+                                      static_cast<DWORD>(std::strlen(path) + 1));
+    const LONG closed = RegCloseKey(key);
+    return (stored == ERROR_SUCCESS && closed == ERROR_SUCCESS) ? 1 : 0;
+}
+
+void INSTALL_MODEL_SERVICES() {
+    g_modelServices.unloadLot = UNLOAD_LOT;
+    g_modelServices.loadHandCursor = LOAD_HAND_CURSOR;
+    g_modelServices.lastScreenOpened = [] { return g_screen; };
+}
+
+INT WIN_MAIN(HINSTANCE instance) {
+    READ_WORKING_DIRECTORY();
+    STORE_INSTALL_PATH();
+    if (FAILED(g_app.Startup(instance))) {
+        return 0;
+    }
+    return g_app.MessageLoop();
+}
+
+int RUN_GAME() {
+    // The lot's records and the camera vectors need no code: they are
+    // constant-initialised. The application object is built here, first.
+    CONSTRUCT_GAME_APP();
+    INSTALL_MODEL_SERVICES();
+    return WIN_MAIN(GetModuleHandle(nullptr));
+}

@@ -1,0 +1,3 @@
+#include "core/options.h"
+
+OptionsBlock g_options = OPTIONS_DEFAULTS;

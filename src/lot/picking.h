@@ -1,0 +1,14 @@
+// Picking of buildings, the lot view's culling by strips and the edge scroll.
+#pragma once
+
+#include <cstdint>
+
+// The last result of the culling by strips (shown in the statistics line):
+// the last visible strip minus the first, and the strips added on the low-x
+// and on the high-x side along the view direction.
+extern int32_t g_visibleStripCount;
+extern int32_t g_stripExtendStart;
+extern int32_t g_stripExtendEnd;
+
+// Sets the four edge-scroll flags from the mouse position.
+void UPDATE_EDGE_SCROLL();

@@ -1,0 +1,3 @@
+#include "lot/shadows.h"
+
+void FREE_SHADOW_SCRATCH() {}

@@ -1,0 +1,47 @@
+#include "media/mesh_object.h"
+
+#include "core/files.h"
+
+CMeshObject::CMeshObject(const char* name)
+    : name{},
+      systemMesh(nullptr),
+      clone(nullptr),
+      materialCount(0),
+      materials(nullptr),
+      textures(nullptr),
+      ownLoader(0),
+      textureWidth(0),
+      textureHeight(0),
+      mipLevels(0),
+      textureFormat(0),
+      uScale(0.0f),
+      vScale(0.0f),
+      kind(0),
+      vertexCount(0),
+      vertices(nullptr),
+      indexCount(0),
+      indices(nullptr),
+      boundsMin{},
+      boundsMax{},
+      hasBuffers(0),
+      vertexBuffer(nullptr),
+      indexBuffer(nullptr) {
+    COPY_TEXT_TO_ANSI(this->name, name, RESOURCE_NAME_SIZE - 1);
+}
+
+CMeshObject::~CMeshObject() { UnloadDeviceResources(); }
+
+int32_t CMeshObject::AcquireDeviceResources(IDirect3DDevice8* device) {
+    // Meshes come with the resource store; until then a slot is never loaded.
+    return (device == nullptr || systemMesh == nullptr) ? E_FAIL : 0;
+}
+
+int32_t CMeshObject::ReleaseDeviceResources() {
+    if (clone != nullptr) {
+        clone->Release();
+        clone = nullptr;
+    }
+    return 0;
+}
+
+int32_t CMeshObject::UnloadDeviceResources() { return ReleaseDeviceResources(); }

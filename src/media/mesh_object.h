@@ -1,0 +1,52 @@
+// The resource objects: each of the 1000 slots of the resource store holds a
+// mesh read from a .x file (with its CPU copy and device buffers) or a texture
+// holder, a small quad carrying one named texture.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3d/d3d8.h"
+#include "platform/d3dx/d3dx8.h"
+
+constexpr int32_t RESOURCE_NONE = 1000;  // "no resource"; also the number of slots
+constexpr int32_t RESOURCE_NAME_SIZE = 512;
+constexpr int32_t RESOURCE_KIND_MESH = 1;
+constexpr int32_t RESOURCE_KIND_TEXTURE_HOLDER = 2;
+
+class CMeshObject {
+public:
+    explicit CMeshObject(const char* name);
+    virtual ~CMeshObject();
+    CMeshObject(const CMeshObject&) = delete;
+    CMeshObject& operator=(const CMeshObject&) = delete;
+
+    // Puts the system mesh on the device as `clone`: 0, or E_FAIL.
+    int32_t AcquireDeviceResources(IDirect3DDevice8* device);
+    int32_t ReleaseDeviceResources();
+    int32_t UnloadDeviceResources();
+
+    char name[RESOURCE_NAME_SIZE];  // the store's key
+    ID3DXMesh* systemMesh;
+    ID3DXMesh* clone;  // device copy; null when not on the device
+    uint32_t materialCount;
+    D3DMATERIAL8* materials;
+    IDirect3DTexture8** textures;  // only entry 0 is used
+    // The texture record the image loaders fill.
+    int32_t ownLoader;
+    int32_t textureWidth;
+    int32_t textureHeight;
+    int32_t mipLevels;
+    int32_t textureFormat;
+    float uScale;
+    float vScale;
+    int32_t kind;  // RESOURCE_KIND_*
+    int32_t vertexCount;
+    D3DVERTEX* vertices;  // CPU copy
+    int32_t indexCount;
+    uint16_t* indices;  // CPU copy, 3 per triangle
+    float boundsMin[3];
+    float boundsMax[3];
+    int32_t hasBuffers;
+    IDirect3DVertexBuffer8* vertexBuffer;
+    IDirect3DIndexBuffer8* indexBuffer;
+};

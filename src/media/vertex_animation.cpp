@@ -1,0 +1,3 @@
+#include "media/vertex_animation.h"
+
+void FREE_ANIMATIONS() {}

@@ -1,0 +1,5 @@
+#include "ui/hints.h"
+
+void TOGGLE_HINTS() {}
+
+void SHOW_HINT(int32_t) {}

@@ -1,0 +1,3 @@
+#include "ui/loading_screen.h"
+
+void FINISH_LOADING() {}

@@ -1,0 +1,246 @@
+#include "ui/modes.h"
+
+#include <cstdio>
+
+#include "app/game_app.h"
+#include "core/debug_output.h"
+#include "core/options.h"
+#include "ui/hints.h"
+
+const int32_t g_buildingScreens[LOT_BUILDING_COUNT + 1] = {
+    0,
+    SCREEN_CURRENT_POSITION_BUILDING,  // 1
+    SCREEN_NEWS_STAND,                 // 2
+    SCREEN_AWARDS_BUILDING,            // 3
+    SCREEN_FINANCE_OFFICE,             // 4
+    SCREEN_SCRIPTWRITERS_HUT,          // 5
+    SCREEN_DIRECTORS_BUILDING,         // 6
+    SCREEN_IN_DEVELOPMENT_OFFICE,      // 7
+    SCREEN_D_OF_PS_HUT,                // 8
+    SCREEN_ACTRESSES_TRAILER,          // 9
+    SCREEN_ACTORS_TRAILER,             // 10
+    SCREEN_REST_OF_CAST_HUT,           // 11
+    SCREEN_COSTUME_SHOP,               // 12
+    SCREEN_PRE_PRODUCTION_BOARD,       // 13
+    SCREEN_MAKE_UP_SHOP,               // 14
+    SCREEN_SOUNDSTAGE,                 // 15
+    SCREEN_EDITORS_HUT,                // 16
+    SCREEN_MUSIC_SHELL,                // 17
+    SCREEN_SOUND_FX_ROOM,              // 18
+    SCREEN_SOUND_UNIT,                 // 19
+    SCREEN_CGI_UNIT,                   // 20
+    SCREEN_SPECIAL_FX_HUT,             // 21
+    SCREEN_POST_PRODUCTION_OFFICE,     // 22
+    SCREEN_US_WAREHOUSE,               // 23
+    SCREEN_INTERNATIONAL_WAREHOUSE,    // 24
+    SCREEN_DVD_WAREHOUSE,              // 25
+    SCREEN_TV_RIGHTS_OFFICE,           // 26
+    SCREEN_ON_RELEASE_OFFICE,          // 27
+};
+
+int32_t g_mode = 0;
+int32_t g_previousMode = 999;
+uint8_t g_modeReady = 0;
+int32_t g_screen = 0;
+uint8_t g_screenOpen = 0;
+MessageHandler g_messageHandler = nullptr;
+FrameHandler g_frameHandler = nullptr;
+MessageHandler g_savedMessageHandler = nullptr;
+FrameHandler g_savedFrameHandler = nullptr;
+uint8_t g_savedClickable[SPRITE_COUNT] = {};
+
+namespace {
+
+struct UiBuilderLine {
+    UiBuilderKind kind;
+    int32_t code;
+    UiBuilder builder;
+};
+
+// Every mode and screen with its builder, one line each. A builder that is
+// not written yet stands as null: its code switches or opens with nothing
+// drawn. Screen ids 23 and 24 have no screen.
+UiBuilderLine g_uiBuilders[] = {
+    {UI_BUILDER_MODE, MODE_INTRO, nullptr},
+    {UI_BUILDER_MODE, MODE_EDITOR, nullptr},
+    {UI_BUILDER_MODE, MODE_LOADING, nullptr},
+    {UI_BUILDER_MODE, MODE_LOAD_GAME, nullptr},
+    {UI_BUILDER_MODE, MODE_LOT, nullptr},
+    {UI_BUILDER_MODE, MODE_TEXT_PAGE, nullptr},
+    {UI_BUILDER_MODE, MODE_OPTIONS, nullptr},
+    {UI_BUILDER_MODE, MODE_MAIN_MENU, nullptr},
+    {UI_BUILDER_MODE, MODE_NEW_GAME, nullptr},
+
+    {UI_BUILDER_SCREEN, SCREEN_CURRENT_POSITION_BUILDING, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_NEWS_STAND, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_FINANCE_OFFICE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_AWARDS_BUILDING, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_IN_DEVELOPMENT_OFFICE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_DIRECTORS_BUILDING, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_SCRIPTWRITERS_HUT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_PRE_PRODUCTION_BOARD, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_D_OF_PS_HUT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_COSTUME_SHOP, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_MAKE_UP_SHOP, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_ACTORS_TRAILER, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_ACTRESSES_TRAILER, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_REST_OF_CAST_HUT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_SOUNDSTAGE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_POST_PRODUCTION_OFFICE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_EDITORS_HUT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_MUSIC_SHELL, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_SOUND_UNIT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_SOUND_FX_ROOM, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_CGI_UNIT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_SPECIAL_FX_HUT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_ON_RELEASE_OFFICE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_US_WAREHOUSE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_INTERNATIONAL_WAREHOUSE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_DVD_WAREHOUSE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_TV_RIGHTS_OFFICE, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_GAME_MENU, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_NEW_FILM, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_TEST_SCREENING, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_CRITICS_SCREENING, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_PEOPLE_EDITOR, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_BUILDING_MAP, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_OPTIONS, nullptr},
+};
+
+UiBuilderLine* FIND_BUILDER_LINE(UiBuilderKind kind, int32_t code) {
+    for (UiBuilderLine& line : g_uiBuilders) {
+        if (line.kind == kind && line.code == code) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+const char* BUILDER_KIND_NAME(UiBuilderKind kind) {
+    return kind == UI_BUILDER_MODE ? "mode" : "screen";
+}
+
+// Runs the builder of a code, or says on the debugger output that it has none.
+void RUN_UI_BUILDER(UiBuilderKind kind, int32_t code) {
+    const UiBuilder builder = FIND_UI_BUILDER(kind, code);
+    if (builder == nullptr) {
+        char line[64];
+        std::snprintf(line, sizeof(line), "No builder for %s %d: nothing shown",
+                      BUILDER_KIND_NAME(kind), code);
+        DEBUG_PRINT_LINE(line);
+        return;
+    }
+    builder();
+}
+
+}  // namespace
+
+UiBuilder FIND_UI_BUILDER(UiBuilderKind kind, int32_t code) {
+    const UiBuilderLine* line = FIND_BUILDER_LINE(kind, code);
+    return line != nullptr ? line->builder : nullptr;
+}
+
+UiBuilder SET_UI_BUILDER(UiBuilderKind kind, int32_t code, UiBuilder builder) {
+    UiBuilderLine* line = FIND_BUILDER_LINE(kind, code);
+    if (line == nullptr) {
+        char text[64];
+        std::snprintf(text, sizeof(text), "No such %s to give a builder: %d",
+                      BUILDER_KIND_NAME(kind), code);
+        DEBUG_PRINT_LINE(text);
+        return nullptr;
+    }
+    const UiBuilder previous = line->builder;
+    line->builder = builder;
+    return previous;
+}
+
+void IGNORE_MESSAGE(int32_t) {}
+
+void IDLE_FRAME(float) {}
+
+void IDLE_SCREEN_FRAME(float) {}
+
+void SET_MESSAGE_HANDLER(MessageHandler handler) {
+    g_messageHandler = handler != nullptr ? handler : IGNORE_MESSAGE;
+}
+
+void SET_FRAME_HANDLER(FrameHandler handler) {
+    g_frameHandler = handler != nullptr ? handler : IDLE_FRAME;
+}
+
+void SEND_TO_MESSAGE_HANDLER(int32_t message, int32_t param) {
+    g_inputKey = static_cast<uint32_t>(param);
+    // Nothing is installed before the first mode is built.
+    if (g_messageHandler != nullptr) {
+        g_messageHandler(message);
+    }
+}
+
+void SWITCH_MODE(int32_t code) {
+    g_rightButton = 0;
+    g_leftButton = 0;
+    g_modeReady = 0;
+    g_previousMode = g_mode;
+    g_app.ClearSprites();
+    for (SceneObject& object : g_app.sceneObjects) {
+        object.inUse = 0;
+    }
+    g_app.SetViewport(0);
+    g_mode = code;
+    // The builder installs the new message handler; the old one stays until then.
+    SET_FRAME_HANDLER(IDLE_FRAME);
+    g_app.SelectCursor(CURSOR_ARROW);
+    RUN_UI_BUILDER(UI_BUILDER_MODE, code);
+    if (code == MODE_LOT && g_options.tutorial != 0) {
+        SHOW_HINT(MODE_LOT);
+    }
+    // After the builder: a screen the builder opened itself (the flat lot's
+    // building map) does not count as open.
+    g_screenOpen = 0;
+    g_modeReady = 1;
+}
+
+void OPEN_SCREEN(int32_t id) {
+    g_screen = id;
+    g_previousMode = g_mode;
+    // Every slot alike, loaded or not; the shown flags stay, so the mode's
+    // sprites remain on screen underneath.
+    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
+        CSpriteObject* sprite = g_app.sprites[slot];
+        g_savedClickable[slot] = 0;
+        if (sprite->clickable != 0) {
+            sprite->clickable = 0;
+            g_savedClickable[slot] = 1;
+        }
+    }
+    g_savedMessageHandler = g_messageHandler;
+    g_savedFrameHandler = g_frameHandler;
+    SET_FRAME_HANDLER(IDLE_SCREEN_FRAME);
+    g_app.SetViewport(0);
+    RUN_UI_BUILDER(UI_BUILDER_SCREEN, id);
+    g_screenOpen = 1;
+    if (g_options.tutorial != 0) {
+        SHOW_HINT(id);
+    }
+}
+
+void CLOSE_SCREEN() {
+    constexpr int32_t screenLayerFirst = 200;
+    constexpr int32_t screenLayerLast = 1998;  // slot 1999 is not touched
+    for (int32_t slot = screenLayerFirst; slot <= screenLayerLast; ++slot) {
+        g_app.sprites[slot]->Clear();
+    }
+    // Only the marked slots: a sprite that was not clickable when the screen
+    // opened keeps whatever flag the screen left it with.
+    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
+        if (g_savedClickable[slot] == 1) {
+            g_app.sprites[slot]->clickable = 1;
+        }
+    }
+    SET_MESSAGE_HANDLER(g_savedMessageHandler);
+    SET_FRAME_HANDLER(g_savedFrameHandler);
+    g_screenOpen = 0;
+    if (g_options.tutorial != 0) {
+        SHOW_HINT(g_previousMode);
+    }
+}

@@ -1,0 +1,3 @@
+#include "ui/top_bar.h"
+
+void TOGGLE_LOT_MAP() {}

@@ -1,0 +1,95 @@
+// The program's real path, headless on virtual time: RUN_GAME starts up,
+// enters the first mode, runs frames and ends on Alt+X typed through SDL's
+// queue, with everything released from the device.
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "app/app_main.h"
+#include "app/game_app.h"
+#include "platform/base/win_base.h"
+#include "ui/modes.h"
+#include "unit/app/app_test_support.h"
+
+namespace {
+
+constexpr uint64_t kFrameNanoseconds = 40'000'000;  // 25 frames a second
+constexpr int kFramesBeforeQuit = 5;
+constexpr int kFramesBeforeGivingUp = 200;
+
+UiBuilder g_realIntro = nullptr;
+FrameHandler g_introFrame = nullptr;
+IDirect3DDevice8* g_heldDevice = nullptr;
+int32_t g_modeEntered = 0;
+int g_frames = 0;
+bool g_gaveUp = false;
+
+void PushKey(HWND window, Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(PlatGetSDLWindow(window)));
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+}
+
+void SmokeFrame(float frameTime) {
+    if (g_introFrame != nullptr) {
+        g_introFrame(frameTime);
+    }
+    ++g_frames;
+    if (g_frames == kFramesBeforeQuit) {
+        PushKey(g_app.window, SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT, KMOD_LALT);
+        PushKey(g_app.window, SDL_KEYDOWN, SDL_SCANCODE_X, 'x', KMOD_LALT);
+    } else if (g_frames == kFramesBeforeGivingUp) {
+        // Alt+X did not arrive: end the run rather than hang.
+        g_gaveUp = true;
+        PostMessage(g_app.window, WM_COMMAND, MAKEWPARAM(IDM_EXIT, 1), 0);
+    }
+    PlatAdvanceManualClock(kFrameNanoseconds);
+}
+
+// Wraps the first mode's builder: the real one runs, then the test keeps a
+// reference on the device and steps virtual time once a frame.
+void SmokeIntro() {
+    if (g_realIntro != nullptr) {
+        g_realIntro();
+    }
+    g_modeEntered = g_mode;
+    g_heldDevice = g_app.device;
+    if (g_heldDevice != nullptr) {
+        g_heldDevice->AddRef();
+    }
+    g_introFrame = g_frameHandler;
+    SET_FRAME_HANDLER(SmokeFrame);
+    PlatAdvanceManualClock(kFrameNanoseconds);
+}
+
+TEST(MainLoop, RunsFramesAndQuitsOnAltXWithEverythingReleased) {
+    TempWorkingFolder folder;
+    MessageBoxRecorder boxes;
+    PlatUseManualClock(1000ull * 1'000'000'000);
+    g_realIntro = SET_UI_BUILDER(UI_BUILDER_MODE, MODE_INTRO, SmokeIntro);
+
+    const int result = RUN_GAME();
+
+    SET_UI_BUILDER(UI_BUILDER_MODE, MODE_INTRO, g_realIntro);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(g_modeEntered, MODE_INTRO);
+    EXPECT_GE(g_frames, kFramesBeforeQuit);
+    EXPECT_FALSE(g_gaveUp);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(g_app.device, nullptr);
+    EXPECT_EQ(g_app.direct3d, nullptr);
+    ASSERT_NE(g_heldDevice, nullptr);
+    // Only the test's reference was left: every resource of the game is gone.
+    EXPECT_EQ(g_heldDevice->Release(), 0u);
+
+    PlatShutdownWindows();
+    DESTROY_GAME_APP();
+    PlatUseRealClock();
+}
+
+}  // namespace
