@@ -13,3 +13,6 @@ D3DVECTOR g_followLookAt = {0.0f, 0.0f, 0.0f};
 D3DVECTOR g_followEye = {0.0f, 0.0f, 0.0f};
 uint8_t g_cameraFollowing = 0;
 uint8_t g_cameraFastFollow = 0;
+
+uint8_t g_lot3dActive = 1;
+int32_t g_gameVariant = 0;

@@ -125,6 +125,10 @@ extern D3DVECTOR g_followEye;
 extern uint8_t g_cameraFollowing;
 extern uint8_t g_cameraFastFollow;
 
+// Which lot the game uses; a loaded game sets both.
+extern uint8_t g_lot3dActive;  // the 3D lot is drawn and its characters are in use
+extern int32_t g_gameVariant;  // 0 the 3D lot, 1 the flat 2D lot
+
 static_assert(sizeof(g_lotCharacters) == 7040);
 static_assert(sizeof(g_lotCharacterSnapshots) == 3200);
 static_assert(sizeof(g_lotWalkers) == 30660);
