@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/lot_records.h"
+#include "core/save_state.h"
+#include "game/awards.h"
+#include "game/data_files.h"
+#include "game/film_lists.h"
+#include "game/new_game.h"
+#include "game/news.h"
+#include "game/save_game.h"
+#include "game/tables.h"
+#include "game/week_clock.h"
+#include "platform/base/files.h"
+#include "platform/base/win_base.h"
+
+namespace {
+
+uint32_t g_testTick = 0;
+uint32_t TestTick() { return g_testTick; }
+time_t TestTime() { return 741476948; }  // Wed Jun 30 21:49:08 1993 UTC
+
+void Collect(const char* text, void* user) { *static_cast<std::string*>(user) += text; }
+
+std::vector<uint8_t> ReadBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+int32_t ReadInt(const std::vector<uint8_t>& bytes, size_t at) {
+    int32_t v;
+    std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
+void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+
+// Every byte of a block from a seeded generator, so a block written to the
+// wrong place or left out shows.
+void Scribble(void* place, size_t size, uint32_t& seed) {
+    auto* bytes = static_cast<uint8_t*>(place);
+    for (size_t i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes[i] = static_cast<uint8_t>(seed >> 16);
+    }
+}
+
+// A game in mid-year whose every saved byte depends on the seed, with the
+// values the load checks kept in their ranges.
+void FillGame(uint32_t seed) {
+    Scribble(g_films, sizeof(g_films), seed);
+    Scribble(g_people, sizeof(g_people), seed);
+    Scribble(g_companies, sizeof(g_companies), seed);
+    Scribble(g_newsHeadlines, sizeof(g_newsHeadlines), seed);
+    Scribble(g_newsBodies, sizeof(g_newsBodies), seed);
+    Scribble(g_newsTypes, sizeof(g_newsTypes), seed);
+    Scribble(g_lotWalkers, sizeof(g_lotWalkers), seed);
+    Scribble(g_titleUsed, sizeof(g_titleUsed), seed);
+    Scribble(g_lotCharacterSnapshots, sizeof(g_lotCharacterSnapshots), seed);
+    Scribble(g_lotCharacters, sizeof(g_lotCharacters), seed);
+    Scribble(&g_followLookAt, sizeof(g_followLookAt), seed);
+    Scribble(&g_followEye, sizeof(g_followEye), seed);
+    Scribble(&g_cameraLookAt, sizeof(g_cameraLookAt), seed);
+    Scribble(&g_cameraEye, sizeof(g_cameraEye), seed);
+    Scribble(g_saveReserved, sizeof(g_saveReserved), seed);
+    Scribble(&g_weekCarryMs, sizeof(g_weekCarryMs), seed);
+    for (int32_t i = 0; i < FILM_COUNT; ++i) {
+        FilmRecord& f = g_films[i];
+        f.owner = i % 3 == 0 ? INDEX_NONE : i % COMPANY_COUNT;
+        f.stage = i % 6;
+        f.title[sizeof(f.title) - 1] = 0;
+        f.director = i % 5 == 0 ? INDEX_NONE : i % PERSON_COUNT;
+        f.screenwriter = INDEX_NONE;
+        f.dop = (i * 7) % PERSON_COUNT;
+        f.editor = INDEX_NONE;
+        f.composer = 399;
+        f.leadActor = 100 + i % 50;
+        f.leadActress = INDEX_NONE;
+        f.awardCount = i % 11;
+        f.usMarketingPaid = i;
+        f.intMarketingPaid = 0;
+        f.videoMarketingPaid = 5000;
+    }
+    for (int32_t i = 0; i < PERSON_COUNT; ++i) {
+        PersonRecord& p = g_people[i];
+        p.category = 1 + i / 50;
+        p.name[sizeof(p.name) - 1] = 0;
+        p.filmCount = i % 4;
+        for (int32_t k = 0; k < p.filmCount; ++k) {
+            p.films[k] = (i + k * 100) % FILM_COUNT;
+        }
+    }
+    for (CompanyRecord& c : g_companies) {
+        c.name[sizeof(c.name) - 1] = 0;
+    }
+    for (int32_t i = 0; i < NEWS_CAPACITY; ++i) {
+        g_newsHeadlines[i][NEWS_HEADLINE_SIZE - 1] = 0;
+        g_newsBodies[i][NEWS_BODY_SIZE - 1] = 0;
+    }
+    g_week = 26;
+    g_year = 3;
+    g_currentFilm = 17;
+    g_newsCount = 100;
+    g_newsThisWeek = 4;
+    g_selectedLotArea = 3;
+    g_productionPanelLayout = 1;
+    g_cameraFollowing = 1;
+    g_cameraFastFollow = 0;
+    for (int32_t k = 0; k <= AWARD_BEST_PICTURE; ++k) {
+        g_awardWinners[k] = 40 + k;
+    }
+    g_awardCeremonies = 2;
+    g_cartIncidentUsed[0] = 1;
+    g_cartIncidentUsed[1] = 0;
+    g_cartRiders[0] = 4;
+    g_cartRiders[1] = 0;
+    g_gameVariant = 0;
+    g_lot3dActive = 1;
+    g_loadedFromSave = 0;
+    g_lotVisited = 1;
+    g_weekStartTick = g_testTick - 200000;
+}
+
+// Each test in its own temporary working folder, with the clocks injected
+// and the debug output collected.
+class SaveGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "save_game_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+        PlatForgetFolderCache();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        g_saveTickCount = TestTick;
+        g_saveLocalTime = TestTime;
+        g_testTick = 5000000;
+        PlatSetDebugToStderr(false);
+        PlatSetDebugSink(Collect, &debug_);
+        FillGame(1);
+    }
+    void TearDown() override {
+        PlatSetDebugSink(nullptr, nullptr);
+        PlatSetDebugToStderr(true);
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+        PlatForgetFolderCache();
+    }
+    // The whole saved state as a save of it would write (slot 9).
+    std::vector<uint8_t> Snapshot() {
+        EXPECT_EQ(SAVE_GAME(9), 1);
+        return ReadBytes("saves/sav9.sav");
+    }
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+    std::string debug_;
+};
+
+TEST_F(SaveGame, RoundTripOfAMidYearGameIsByteIdentical) {
+    ASSERT_EQ(SAVE_GAME(3), 1);
+    const std::vector<uint8_t> first = ReadBytes("saves/sav3.sav");
+    FillGame(2);
+    g_testTick = 77;  // a later run: the tick count starts anew
+    ASSERT_EQ(LOAD_GAME(3), 1);
+    EXPECT_EQ(g_loadedFromSave, 1);
+    EXPECT_EQ(g_lotVisited, 0);
+    EXPECT_EQ(g_lot3dActive, 1);
+    EXPECT_EQ(g_gameVariant, 0);
+    EXPECT_EQ(static_cast<int32_t>(g_testTick - g_weekStartTick), 200000);
+    ASSERT_EQ(SAVE_GAME(3), 1);
+    EXPECT_TRUE(ReadBytes("saves/sav3.sav") == first);
+}
+
+struct BlockAt {
+    size_t offset;
+    int32_t value;
+};
+
+TEST_F(SaveGame, FileHoldsTheBlocksAtTheirOffsets) {
+    g_films[0].owner = 5;
+    g_films[799].reserved3424[4] = 0x1234;
+    g_people[0].category = 2;
+    g_people[399].reserved3408[8] = 0x4321;
+    g_companies[7].outgoingsSum = 0x7777;
+    g_newsTypes[99] = 82;
+    g_lotWalkers[0].position[0] = 0.0f;
+    g_lotWalkers[0].waypoint = 0x5151;
+    g_titleUsed[0] = 1;
+    g_titleUsed[999] = 0x1999;
+    g_lotCharacterSnapshots[0].position.x = 0.0f;
+    g_lotCharacters[0].object = 0x0C0C;
+    g_lotCharacters[19].rider = 0x1919;
+    g_saveReserved[9] = 0x0909;
+    g_weekCarryMs = 1250.0f;
+    ASSERT_EQ(SAVE_GAME(27), 1);
+    const std::vector<uint8_t> file = ReadBytes("saves/sav27.sav");
+    ASSERT_EQ(file.size(), 4265104u);
+
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data())), "Wed Jun 30 21:49:08 1993\n");
+    EXPECT_EQ(ReadInt(file, 260), 27);
+    EXPECT_EQ(file[264], 1);
+    EXPECT_EQ(file[265] | file[266] | file[267], 0);
+    const BlockAt blocks[] = {
+        {268, 26},                        // week
+        {272, 3},                         // year
+        {276, 5},                         // first film's owner
+        {276 + 799 * 3444 + 3440, 0x1234},
+        {2755476, 2},                     // first person's category
+        {2755476 + 399 * 3444 + 3440, 0x4321},
+        {4133076 + 7 * 2440 + 2432, 0x7777},
+        {4152596, 17},                    // current film
+        {4152600, 100},                   // news count
+        {4152604, 4},                     // news this week
+        {4152608 + 20000 + 40000 + 99 * 4, 82},
+        {4213008 + 8, 0x5151},            // walkers
+        {4243668, 3},                     // lot area
+        {4243672, 1},                     // panel layout
+        {4243676, 200000},                // elapsed week time
+        {4243680, 1},                     // titles used
+        {4243680 + 999 * 4, 0x1999},
+        {4250880 + 4, 0x0C0C},            // characters
+        {4250880 + 19 * 352 + 348, 0x1919},
+        {4257970 + 4, 0x0C0C},            // the saved copy of the characters
+        {4265010 + 8 * 4, 48},            // award winners
+        {4265046, 2},                     // ceremonies
+        {4265056, 4},                     // cart riders
+        {4265060, 0},
+        {4265064 + 9 * 4, 0x0909},        // reserved
+    };
+    for (const BlockAt& b : blocks) {
+        EXPECT_EQ(ReadInt(file, b.offset), b.value) << "at " << b.offset;
+    }
+    EXPECT_EQ(file[4257920], 1);  // following
+    EXPECT_EQ(file[4257921], 0);  // fast follow
+    EXPECT_EQ(std::memcmp(file.data() + 4257922, &g_followLookAt, 12), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 4257934, &g_followEye, 12), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 4257946, &g_cameraLookAt, 12), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 4257958, &g_cameraEye, 12), 0);
+    float carry;
+    std::memcpy(&carry, file.data() + 4265050, 4);
+    EXPECT_EQ(carry, 1250.0f);
+    EXPECT_EQ(file[4265054], 1);
+    EXPECT_EQ(file[4265055], 0);
+    EXPECT_EQ(std::memcmp(file.data() + 276 + 3444 * 10, &g_films[10], 3444), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 4152608, g_newsHeadlines, 20000), 0);
+
+    g_gameVariant = 1;
+    ASSERT_EQ(SAVE_GAME(3), 1);
+    const std::vector<uint8_t> flat = ReadBytes("saves/sav3.sav");
+    EXPECT_EQ(flat.size(), file.size());
+    EXPECT_EQ(flat[264], 0);
+}
+
+struct BadFile {
+    const char* what;
+    void (*spoil)(std::vector<uint8_t>& file);
+};
+
+const BadFile kBadFiles[] = {
+    {"truncated", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }},
+    {"header only", [](std::vector<uint8_t>& f) { f.resize(268); }},
+    {"empty", [](std::vector<uint8_t>& f) { f.clear(); }},
+    {"longer", [](std::vector<uint8_t>& f) { f.push_back(0); }},
+    {"week 52", [](std::vector<uint8_t>& f) { PutInt(f, 268, 52); }},
+    {"film owner 8", [](std::vector<uint8_t>& f) { PutInt(f, 276 + 3444 * 5, 8); }},
+    {"film stage 6", [](std::vector<uint8_t>& f) { PutInt(f, 276 + 3444 * 5 + 4, 6); }},
+    {"film director 400", [](std::vector<uint8_t>& f) { PutInt(f, 276 + 3444 * 5 + 172, 400); }},
+    {"film title not ended",
+     [](std::vector<uint8_t>& f) { std::memset(f.data() + 276 + 8, 'x', 128); }},
+    {"person film count 801", [](std::vector<uint8_t>& f) { PutInt(f, 2755476 + 3324, 801); }},
+    {"person film -1", [](std::vector<uint8_t>& f) {
+         PutInt(f, 2755476 + 3444 + 3324, 1);
+         PutInt(f, 2755476 + 3444 + 124, -1);
+     }},
+    {"company name not ended",
+     [](std::vector<uint8_t>& f) { std::memset(f.data() + 4133076 + 2440, 'x', 64); }},
+    {"current film 801", [](std::vector<uint8_t>& f) { PutInt(f, 4152596, 801); }},
+    {"news count 101", [](std::vector<uint8_t>& f) { PutInt(f, 4152600, 101); }},
+    {"news count -1", [](std::vector<uint8_t>& f) { PutInt(f, 4152600, -1); }},
+    {"headline not ended",
+     [](std::vector<uint8_t>& f) { std::memset(f.data() + 4152608 + 200 * 99, 'x', 200); }},
+    {"lot area 6", [](std::vector<uint8_t>& f) { PutInt(f, 4243668, 6); }},
+    {"award winner -1", [](std::vector<uint8_t>& f) { PutInt(f, 4265010 + 4, -1); }},
+    {"cart rider 5", [](std::vector<uint8_t>& f) { PutInt(f, 4265060, 5); }},
+};
+
+TEST_F(SaveGame, BadFilesAreRefusedWithTheGameUnchanged) {
+    ASSERT_EQ(SAVE_GAME(1), 1);
+    const std::vector<uint8_t> good = ReadBytes("saves/sav1.sav");
+    FillGame(3);
+    const std::vector<uint8_t> before = Snapshot();
+    const uint32_t startTick = g_weekStartTick;
+    g_gameVariant = 1;
+    g_lot3dActive = 0;
+    for (const BadFile& bad : kBadFiles) {
+        std::vector<uint8_t> file = good;
+        bad.spoil(file);
+        WriteBytes("saves/sav1.sav", file);
+        debug_.clear();
+        EXPECT_EQ(LOAD_GAME(1), 0) << bad.what;
+        EXPECT_NE(debug_.find("sav1.sav"), std::string::npos) << bad.what;
+        EXPECT_EQ(g_loadedFromSave, 0) << bad.what;
+        EXPECT_EQ(g_gameVariant, 1) << bad.what;
+        EXPECT_EQ(g_lot3dActive, 0) << bad.what;
+        EXPECT_EQ(g_lotVisited, 1) << bad.what;
+        EXPECT_EQ(g_weekStartTick, startTick) << bad.what;
+    }
+    g_gameVariant = 0;
+    g_lot3dActive = 1;
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(LOAD_GAME(5), 0);  // no such file
+    EXPECT_NE(debug_.find("sav5.sav"), std::string::npos);
+}
+
+// Values the game itself writes load back: the markers, any 3D byte, any slot.
+TEST_F(SaveGame, MarkersTheGameWritesAreAccepted) {
+    g_films[2].owner = INDEX_NONE;
+    g_films[2].director = INDEX_NONE;
+    g_films[3].intMarketing = 250000;
+    g_films[3].intMarketingPaid = INDEX_NONE;
+    g_films[4].intMarketingPaid = 0;
+    g_films[5].usMarketing = 7;
+    g_films[5].usMarketingPaid = INDEX_NONE;
+    g_films[5].videoMarketing = 9;
+    g_films[5].videoMarketingPaid = INDEX_NONE;
+    g_awardWinners[3] = INDEX_NONE;
+    g_awardWinners[4] = FILM_LIST_END;
+    const int32_t currentFilms[] = {FILM_LIST_END, INDEX_NONE, 0, 799};
+    for (int32_t current : currentFilms) {
+        g_currentFilm = current;
+        ASSERT_EQ(SAVE_GAME(0), 1);
+        FillGame(4);
+        EXPECT_EQ(LOAD_GAME(0), 1) << current;
+        EXPECT_EQ(g_currentFilm, current);
+    }
+    EXPECT_EQ(g_films[2].owner, INDEX_NONE);
+    EXPECT_EQ(g_films[3].intMarketingPaid, 250000);
+    EXPECT_EQ(g_films[4].intMarketingPaid, 0);
+    EXPECT_EQ(g_films[5].usMarketingPaid, 7);
+    EXPECT_EQ(g_films[5].videoMarketingPaid, 9);
+    EXPECT_EQ(g_awardWinners[3], INDEX_NONE);
+    EXPECT_EQ(g_awardWinners[4], FILM_LIST_END);
+
+    ASSERT_EQ(SAVE_GAME(0), 1);
+    std::vector<uint8_t> file = ReadBytes("saves/sav0.sav");
+    struct HeaderCase {
+        uint8_t is3D;
+        int32_t slot;
+        int32_t variant;
+    };
+    const HeaderCase cases[] = {{1, 0, 0}, {0, 0, 1}, {2, 0, 1}, {255, 0, 1}, {1, -7, 0}, {1, 12345, 0}};
+    for (const HeaderCase& c : cases) {
+        file[264] = c.is3D;
+        PutInt(file, 260, c.slot);
+        WriteBytes("saves/sav0.sav", file);
+        g_gameVariant = 7;
+        g_lot3dActive = 0;
+        EXPECT_EQ(LOAD_GAME(0), 1) << int(c.is3D) << " " << c.slot;
+        EXPECT_EQ(g_gameVariant, c.variant) << int(c.is3D);
+        EXPECT_EQ(g_lot3dActive, 1);
+        EXPECT_EQ(g_saveHeader.slot, c.slot);
+    }
+}
+
+TEST_F(SaveGame, AFailedWriteKeepsTheOldSave) {
+    ASSERT_EQ(SAVE_GAME(2), 1);
+    const std::vector<uint8_t> old = ReadBytes("saves/sav2.sav");
+    FillGame(5);
+    // A file-size limit below the save's size makes the write fail as a full
+    // disk would, even for root.
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 1 << 20;
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int32_t result = SAVE_GAME(2);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ReadBytes("saves/sav2.sav") == old);
+    int32_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("saves")) {
+        EXPECT_EQ(entry.path().filename(), "sav2.sav");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveGame, SavesFolderIsMadeWhenMissing) {
+    ASSERT_FALSE(std::filesystem::exists("saves"));
+    EXPECT_EQ(SAVE_GAME(4), 1);
+    EXPECT_EQ(std::filesystem::file_size("saves/sav4.sav"), SAVE_FILE_SIZE);
+}
+
+TEST_F(SaveGame, HeaderReaderCaptionsSlots) {
+    g_gameVariant = 1;
+    ASSERT_EQ(SAVE_GAME(6), 1);
+    SaveHeader header = {};
+    ASSERT_EQ(READ_SAVE_HEADER(6, &header), 1);
+    EXPECT_STREQ(header.dateText, "Wed Jun 30 21:49:08 1993\n");
+    EXPECT_EQ(header.slot, 6);
+    EXPECT_EQ(header.is3D, 0);
+
+    std::vector<uint8_t> file = ReadBytes("saves/sav6.sav");
+    std::memset(file.data(), 'x', 260);  // a date text not ended
+    WriteBytes("saves/sav7.sav", file);
+    ASSERT_EQ(READ_SAVE_HEADER(7, &header), 1);
+    EXPECT_EQ(std::strlen(header.dateText), 259u);
+
+    file.resize(1000);
+    WriteBytes("saves/sav8.sav", file);
+    header.slot = 55;
+    EXPECT_EQ(READ_SAVE_HEADER(8, &header), 0);
+    EXPECT_EQ(READ_SAVE_HEADER(9, &header), 0);
+    EXPECT_EQ(header.slot, 55);
+}
+
+}  // namespace
