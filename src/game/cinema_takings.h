@@ -1,0 +1,30 @@
+// Cinema takings: what a film on release takes in one week at the cinema in
+// the US and abroad. The film's predicted gross is spread over each release
+// by a decay curve and scaled by awareness, screens and season, then by a
+// fixed chain of bonuses and losses. The chain runs the film's video week in
+// its middle and draws no random number itself.
+//
+// The week's takings are single-precision dollars; the box office truncates
+// them toward zero when it posts them.
+#pragma once
+
+#include <cstdint>
+
+struct WeekTakings {
+    float us;
+    float international;
+    float video;
+};
+
+// value truncated toward zero, saturated to the int32 range; NaN gives 0.
+int32_t TRUNCATE_DOLLARS(float value);
+
+// 0.7 .. 1.5: the factor on a film's international takings from its setting,
+// genres, leads, fit and release class.
+float INTERNATIONAL_APPEAL(int32_t film);
+
+// One week of a film on release, once its release is set up: updates its US,
+// international and video awareness and its limited-release weeks, runs its
+// video week (VIDEO_SALES) and answers the three takings, none below 0. A
+// film outside the table answers zeros and changes nothing.
+WeekTakings CINEMA_TAKINGS(int32_t film);
