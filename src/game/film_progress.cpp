@@ -373,7 +373,9 @@ int32_t VIDEO_WINDOW_PERCENT(int32_t film) {
     }
     const int32_t first = f->intReleaseWeek < f->usReleaseWeek ? f->intReleaseWeek
                                                                : f->usReleaseWeek;
-    const int32_t w = AbsoluteWeek() - first;
+    // A film released nowhere yet counts as just released, whatever the year:
+    // 999 is the "not yet" mark, not a week to count from.
+    const int32_t w = first == INDEX_NONE ? 0 : AbsoluteWeek() - first;
     if (w < 10) {
         return 70;
     }

@@ -473,6 +473,10 @@ TEST_F(FilmProgress, TheVideoWindowGrowsWithTheAgeOfTheFirstCinemaRelease) {
     FilmRecord& f = PlayerFilm(STAGE_ON_RELEASE);
     const int32_t now = (g_year - 1) * WEEKS_PER_YEAR + g_week;
     EXPECT_EQ(VIDEO_WINDOW_PERCENT(kFilm), 70);  // released nowhere yet
+    const int32_t year = g_year;
+    g_year = 25;  // 999 is then a past week, yet still means "not released"
+    EXPECT_EQ(VIDEO_WINDOW_PERCENT(kFilm), 70);
+    g_year = year;
     struct Case {
         int32_t weeks;
         int32_t percent;
