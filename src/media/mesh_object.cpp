@@ -44,4 +44,24 @@ int32_t CMeshObject::ReleaseDeviceResources() {
     return 0;
 }
 
-int32_t CMeshObject::UnloadDeviceResources() { return ReleaseDeviceResources(); }
+int32_t CMeshObject::UnloadDeviceResources() {
+    ReleaseDeviceResources();
+    // Counts and bounds stay: only the memory goes.
+    FreeCpuCopy(false);
+    return 0;
+}
+
+void CMeshObject::FreeCpuCopy(bool emptyCounts) {
+    delete[] vertices;
+    vertices = nullptr;
+    delete[] indices;
+    indices = nullptr;
+    if (emptyCounts) {
+        vertexCount = 0;
+        indexCount = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            boundsMin[axis] = 0.0f;
+            boundsMax[axis] = 0.0f;
+        }
+    }
+}

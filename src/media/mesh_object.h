@@ -25,6 +25,15 @@ public:
     int32_t ReleaseDeviceResources();
     int32_t UnloadDeviceResources();
 
+    // Reads the CPU copy (vertices, indices, counts, bounds) from the text of
+    // the .x file, relative to the working folder: 1 read, 0 failed, with a
+    // debug line naming the file. A failed read leaves an empty copy. When
+    // firstMaterial is given and the read succeeds, the file's first Material
+    // goes there with ambient equal to diffuse (*materialFound 1); a file
+    // without one leaves it alone (*materialFound 0).
+    int32_t ParseXText(const char* fileName, D3DMATERIAL8* firstMaterial = nullptr,
+                       int32_t* materialFound = nullptr);
+
     char name[RESOURCE_NAME_SIZE];  // the store's key
     ID3DXMesh* systemMesh;
     ID3DXMesh* clone;  // device copy; null when not on the device
@@ -49,4 +58,8 @@ public:
     int32_t hasBuffers;
     IDirect3DVertexBuffer8* vertexBuffer;
     IDirect3DIndexBuffer8* indexBuffer;
+
+private:
+    // Frees the CPU arrays; with emptyCounts the counts and bounds go to zero.
+    void FreeCpuCopy(bool emptyCounts);
 };
