@@ -1,0 +1,122 @@
+// What the image-loader tests share: a null device in a temporary working
+// folder and texel reads.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "media/image_loaders.h"
+#include "platform/base/win_base.h"
+#include "platform/d3d/d3d8.h"
+#include "unit/images/image_files.h"
+
+class ImageLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/rostavell_images_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+        std::filesystem::create_directory("interface");
+        std::filesystem::create_directory("textures");
+        PlatSetDebugToStderr(false);
+        PlatSetDebugSink(&ImageLoaderTest::Collect, &debug);
+        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
+        d3d = Direct3DCreate8(120);
+        ASSERT_NE(d3d, nullptr);
+        D3DPRESENT_PARAMETERS p{};
+        p.BackBufferWidth = 800;
+        p.BackBufferHeight = 600;
+        p.BackBufferFormat = D3DFMT_X8R8G8B8;
+        p.BackBufferCount = 1;
+        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        p.Windowed = TRUE;
+        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
+                  D3D_OK);
+    }
+    void TearDown() override {
+        if (texture != nullptr) {
+            texture->Release();
+        }
+        // Every texture a load made is gone: nothing half-made was left behind.
+        if (device != nullptr) {
+            EXPECT_EQ(device->Release(), 0u);
+        }
+        if (d3d != nullptr) {
+            d3d->Release();
+        }
+        PlatSetDebugSink(nullptr, nullptr);
+        PlatSetDebugToStderr(true);
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    static void Collect(const char* text, void* user) { static_cast<std::string*>(user)->append(text); }
+
+    static void Write(const std::string& gameName, const Bytes& bytes) {
+        std::string path = gameName;
+        for (char& c : path) {
+            if (c == '\\') c = '/';
+        }
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    int32_t Load(const char* name, uint8_t screensOnly = 0) {
+        if (texture != nullptr) {
+            texture->Release();
+            texture = nullptr;
+        }
+        record = {};
+        return LOAD_IMAGE_INTO_TEXTURE(device, name, &texture, record, screensOnly);
+    }
+
+    void Size(UINT* width, UINT* height) {
+        D3DSURFACE_DESC desc{};
+        ASSERT_NE(texture, nullptr);
+        ASSERT_EQ(texture->GetLevelDesc(0, &desc), D3D_OK);
+        *width = desc.Width;
+        *height = desc.Height;
+    }
+
+    // Every texel of level 0 as raw values (16 or 32 bits), row by row.
+    std::vector<uint32_t> Texels() {
+        std::vector<uint32_t> out;
+        UINT width = 0, height = 0;
+        Size(&width, &height);
+        D3DLOCKED_RECT locked{};
+        EXPECT_EQ(texture->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        const bool wide = record.textureFormat == D3DFMT_A8R8G8B8;
+        for (UINT y = 0; y < height; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch;
+            for (UINT x = 0; x < width; ++x) {
+                uint32_t value = 0;
+                std::memcpy(&value, row + x * (wide ? 4 : 2), wide ? 4 : 2);
+                out.push_back(value);
+            }
+        }
+        texture->UnlockRect(0);
+        return out;
+    }
+    uint32_t Texel(UINT x, UINT y) {
+        const std::vector<uint32_t> all = Texels();
+        return all.at(static_cast<size_t>(y) * static_cast<size_t>(record.textureWidth) + x);
+    }
+
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+    std::string debug;
+    IDirect3D8* d3d = nullptr;
+    IDirect3DDevice8* device = nullptr;
+    IDirect3DTexture8* texture = nullptr;
+    TextureRecord record{};
+};
