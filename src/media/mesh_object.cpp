@@ -1,21 +1,17 @@
 #include "media/mesh_object.h"
 
+#include "core/debug_output.h"
 #include "core/files.h"
+#include "core/options.h"
 
 CMeshObject::CMeshObject(const char* name)
-    : name{},
+    : TextureRecord{},
+      name{},
       systemMesh(nullptr),
       clone(nullptr),
       materialCount(0),
       materials(nullptr),
       textures(nullptr),
-      ownLoader(0),
-      textureWidth(0),
-      textureHeight(0),
-      mipLevels(0),
-      textureFormat(0),
-      uScale(0.0f),
-      vScale(0.0f),
       kind(0),
       vertexCount(0),
       vertices(nullptr),
@@ -64,4 +60,12 @@ void CMeshObject::FreeCpuCopy(bool emptyCounts) {
             boundsMax[axis] = 0.0f;
         }
     }
+}
+
+int32_t CMeshObject::LOAD_IMAGE_INTO_BUFFER(IDirect3DDevice8* device, const char* fileName) {
+    if (textures == nullptr) {
+        DEBUG_PRINT_PAIR("No texture slot for", fileName != nullptr ? fileName : "");
+        return IMAGE_LOAD_FAILED;
+    }
+    return LOAD_IMAGE_INTO_TEXTURE(device, fileName, &textures[0], *this, g_options.screensOnly);
 }

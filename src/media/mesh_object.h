@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/d3d/d3d8.h"
+#include "media/image_loaders.h"
 #include "platform/d3dx/d3dx8.h"
 
 constexpr int32_t RESOURCE_NONE = 1000;  // "no resource"; also the number of slots
@@ -13,7 +14,8 @@ constexpr int32_t RESOURCE_NAME_SIZE = 512;
 constexpr int32_t RESOURCE_KIND_MESH = 1;
 constexpr int32_t RESOURCE_KIND_TEXTURE_HOLDER = 2;
 
-class CMeshObject {
+// The texture record (ownLoader .. vScale) comes from TextureRecord.
+class CMeshObject : public TextureRecord {
 public:
     explicit CMeshObject(const char* name);
     virtual ~CMeshObject();
@@ -34,20 +36,16 @@ public:
     int32_t ParseXText(const char* fileName, D3DMATERIAL8* firstMaterial = nullptr,
                        int32_t* materialFound = nullptr);
 
+    // Loads an image file into textures[0] with the game's own loaders: 0, or
+    // 1 when the file cannot be made into a texture (or there is no slot).
+    int32_t LOAD_IMAGE_INTO_BUFFER(IDirect3DDevice8* device, const char* fileName);
+
     char name[RESOURCE_NAME_SIZE];  // the store's key
     ID3DXMesh* systemMesh;
     ID3DXMesh* clone;  // device copy; null when not on the device
     uint32_t materialCount;
     D3DMATERIAL8* materials;
     IDirect3DTexture8** textures;  // only entry 0 is used
-    // The texture record the image loaders fill.
-    int32_t ownLoader;
-    int32_t textureWidth;
-    int32_t textureHeight;
-    int32_t mipLevels;
-    int32_t textureFormat;
-    float uScale;
-    float vScale;
     int32_t kind;  // RESOURCE_KIND_*
     int32_t vertexCount;
     D3DVERTEX* vertices;  // CPU copy

@@ -1,7 +1,10 @@
 #include "media/sprite_object.h"
 
+#include "core/options.h"
+
 CSpriteObject::CSpriteObject()
-    : layoutFlags(0),
+    : TextureRecord{},
+      layoutFlags(0),
       fileName{},
       device(nullptr),
       texture(nullptr),
@@ -18,13 +21,6 @@ CSpriteObject::CSpriteObject()
       texBottom(0.0f),
       fromStore(0),
       storeIndex(0),
-      ownLoader(0),
-      textureWidth(0),
-      textureHeight(0),
-      mipLevels(0),
-      textureFormat(0),
-      uScale(0.0f),
-      vScale(0.0f),
       isText(0),
       hasShadow(0),
       font(nullptr),
@@ -92,3 +88,7 @@ int32_t CSpriteObject::Clear() {
 int32_t CSpriteObject::PlaceAt(float, float) { return device == nullptr ? E_FAIL : 0; }
 
 int32_t CSpriteObject::DrawNow() { return device == nullptr ? E_FAIL : 0; }
+
+int32_t CSpriteObject::LOAD_SPRITE_IMAGE_INTO_BUFFER(IDirect3DDevice8* device, const char* fileName) {
+    return LOAD_IMAGE_INTO_TEXTURE(device, fileName, &texture, *this, g_options.screensOnly);
+}

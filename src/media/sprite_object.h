@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "media/image_loaders.h"
 #include "platform/d3d/d3d8.h"
 
 class CBitmapFont;
@@ -37,7 +38,8 @@ struct SpriteHitRect {
     int32_t bottom;
 };
 
-class CSpriteObject {
+// The texture record (ownLoader .. vScale) comes from TextureRecord.
+class CSpriteObject : public TextureRecord {
 public:
     CSpriteObject();
     ~CSpriteObject();
@@ -59,6 +61,9 @@ public:
     int32_t PlaceAt(float x, float y);
     // Draws one 2D sprite outside any batch (the software cursor).
     int32_t DrawNow();
+    // Loads an image file into the sprite's own texture with the game's own
+    // loaders: 0, or 1 when the file cannot be made into a texture.
+    int32_t LOAD_SPRITE_IMAGE_INTO_BUFFER(IDirect3DDevice8* device, const char* fileName);
 
     int32_t layoutFlags;  // the user interface's loading flags, low 16 bits
     char fileName[SPRITE_FILE_NAME_SIZE];
@@ -77,14 +82,6 @@ public:
     float texBottom;
     uint8_t fromStore;   // the texture shown is not the sprite's own
     int32_t storeIndex;  // resource-store slot of a store picture
-    // The texture record the image loaders fill.
-    int32_t ownLoader;
-    int32_t textureWidth;
-    int32_t textureHeight;
-    int32_t mipLevels;
-    int32_t textureFormat;
-    float uScale;
-    float vScale;
     int32_t isText;
     int32_t hasShadow;
     CBitmapFont* font;               // not owned
