@@ -245,3 +245,22 @@ bool PlatReadBackBuffer(IDirect3DDevice8* device, std::vector<uint32_t>* pixels,
 // the drawable keeps its contents after a swap, as the offscreen driver's does).
 bool PlatReadPresentedPixels(IDirect3DDevice8* device, std::vector<uint32_t>* pixels, UINT* width,
                              UINT* height);
+
+// Something drawn over the picture on a window (the platform's dialogs). The
+// GL device presenting into the window calls draw inside Present, after the
+// picture is on the window and before the swap, with its context current and
+// the window's framebuffer bound; the device sets its own GL state afresh
+// after it. Once draw has run on a device, release runs once, with that
+// device's context current (no context when its window has gone), when the
+// overlay is removed or the device goes.
+struct PlatPresentOverlay {
+    void (*draw)(void* user, int drawableWidth, int drawableHeight);
+    void (*release)(void* user);
+    void* user;
+};
+// One overlay per window; null removes it.
+void PlatSetPresentOverlay(HWND window, const PlatPresentOverlay* overlay);
+// Presents the picture last drawn by the GL device on the window once more,
+// with the overlay, while the program's frames are suspended. False when no
+// GL device draws into the window.
+bool PlatPresentAgain(HWND window);

@@ -58,6 +58,7 @@ std::unique_ptr<PlatBackend> PlatCreateGLBackend() {
 
 PlatGLBackend::~PlatGLBackend() {
     if (!m_context) return;
+    PlatGLRemoveWindowBackend(this);
     // With its window gone the context still goes, and its objects with it.
     if (PlatGetSDLWindow(m_hwnd) == m_window) {
         MakeCurrent();
@@ -130,6 +131,7 @@ HRESULT PlatGLBackend::Open(HWND window, const D3DPRESENT_PARAMETERS& params) {
     if (!CreateTarget(params)) return D3DERR_NOTAVAILABLE;
     PlatSetWindowFullscreen(window, !params.Windowed);
     ForgetGLState();
+    PlatGLAddWindowBackend(window, this);
     return D3D_OK;
 }
 
@@ -623,6 +625,7 @@ HRESULT PlatGLBackend::Present() {
     glBindTexture(GL_TEXTURE_2D, m_colour);
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    PlatGLDrawOverlay(this, drawableWidth, drawableHeight);
     SDL_GL_SwapWindow(m_window);
     glBindSampler(0, m_samplers[0]);
     ForgetGLState();

@@ -90,9 +90,17 @@ struct PlatGLAttrib {
     GLfloat constant[4];
 };
 
+class PlatGLBackend;
+// d3d8_overlay.cpp: the GL devices drawing into each window, and the overlay
+// Present draws over the picture.
+void PlatGLAddWindowBackend(HWND window, PlatGLBackend* backend);
+void PlatGLRemoveWindowBackend(PlatGLBackend* backend);
+void PlatGLDrawOverlay(PlatGLBackend* backend, int drawableWidth, int drawableHeight);
+
 class PlatGLBackend final : public PlatBackend {
 public:
     ~PlatGLBackend() override;
+    void MakeCurrent();
     HRESULT Open(HWND window, const D3DPRESENT_PARAMETERS& params) override;
     void WindowSize(HWND window, UINT* width, UINT* height) override;
     HRESULT Resize(const D3DPRESENT_PARAMETERS& params) override;
@@ -109,7 +117,6 @@ public:
     bool ReadPresented(std::vector<uint32_t>* pixels, UINT* width, UINT* height) override;
 
 private:
-    void MakeCurrent();
     bool CreateTarget(const D3DPRESENT_PARAMETERS& params);
     void DeleteTarget();
     void ForgetGLState();

@@ -5,10 +5,17 @@
 
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/win/win32.h"
+
+// A dialog's or a control's own record (controls.cpp).
+struct PlatControl;
+struct PlatControlDeleter {
+    void operator()(PlatControl* control) const;
+};
 
 struct HWND__ {
     SDL_Window* sdl = nullptr;
@@ -29,6 +36,14 @@ struct HWND__ {
     bool fullscreen = false;
     bool minimized = false;
     std::string className;
+    // The caption, or a control's text.
+    std::string text;
+    // A control's parent or a dialog's owner; null for top-level windows.
+    // Dialogs and controls have no SDL window: x, y are then the position in
+    // the parent's client area (a dialog's in its owner's).
+    HWND parent = nullptr;
+    int controlId = 0;
+    std::unique_ptr<PlatControl, PlatControlDeleter> control;
 };
 
 // A change of the key table carried by a queued input message, so that
@@ -71,6 +86,10 @@ void PlatNoteWindowMinimized(HWND window, bool minimized);
 void PlatNoteWindowActivated(HWND window, bool active);
 // True when the keyboard focus is now in a window of ours other than this one.
 bool PlatFocusStaysInProgram(HWND losing);
+// Adds a window that has no SDL window of its own (a dialog or a control).
+HWND PlatAddWindowRecord(std::unique_ptr<HWND__> record);
+// The live windows whose parent or owner is this one, oldest first.
+std::vector<HWND> PlatChildWindows(HWND parent);
 
 // ---- message_queue.cpp ----
 // Queues a message from another part of the layer (input, window events).

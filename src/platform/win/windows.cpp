@@ -172,7 +172,7 @@ HWND PlatLiveWindow(HWND window) {
 
 HWND PlatFirstWindow() {
     for (std::unique_ptr<HWND__>& record : g_windows) {
-        if (record->alive) {
+        if (record->alive && record->sdl != nullptr) {
             return record.get();
         }
     }
@@ -257,8 +257,8 @@ HWND PlatWindowAtScreenPoint(POINT point) {
     }
     for (std::unique_ptr<HWND__>& record : g_windows) {
         HWND window = record.get();
-        if (window->alive && point.x >= window->x && point.y >= window->y &&
-            point.x < window->x + window->clientWidth &&
+        if (window->alive && window->sdl != nullptr && point.x >= window->x &&
+            point.y >= window->y && point.x < window->x + window->clientWidth &&
             point.y < window->y + window->clientHeight) {
             return window;
         }
@@ -292,6 +292,24 @@ void PlatNoteWindowActivated(HWND window, bool active) {
         g_activeWindow = nullptr;
         g_focusWindow = nullptr;
     }
+}
+
+HWND PlatAddWindowRecord(std::unique_ptr<HWND__> record) {
+    HWND window = record.get();
+    std::lock_guard<std::mutex> lock(g_windowsLock);
+    g_windows.push_back(std::move(record));
+    return window;
+}
+
+std::vector<HWND> PlatChildWindows(HWND parent) {
+    std::vector<HWND> children;
+    std::lock_guard<std::mutex> lock(g_windowsLock);
+    for (std::unique_ptr<HWND__>& record : g_windows) {
+        if (record->alive && record->parent == parent && parent != nullptr) {
+            children.push_back(record.get());
+        }
+    }
+    return children;
 }
 
 bool PlatFocusStaysInProgram(HWND losing) {
@@ -381,6 +399,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     record->classCursor = windowClass->cursor;
     record->style = style;
     record->exStyle = exStyle;
+    record->text = title ? title : "";
     record->clientWidth = width;
     record->clientHeight = height;
     record->minimized = (style & WS_MINIMIZE) != 0;
@@ -409,6 +428,10 @@ BOOL DestroyWindow(HWND window) {
     }
     window->destroying = true;
     SendMessage(window, WM_DESTROY, 0, 0);
+    // Then its controls and the dialogs it owns, as on Windows.
+    for (HWND child : PlatChildWindows(window)) {
+        DestroyWindow(child);
+    }
     {
         std::lock_guard<std::mutex> lock(g_windowsLock);
         window->alive = false;
@@ -467,7 +490,10 @@ BOOL SetWindowText(HWND window, LPCSTR text) {
     if (PlatLiveWindow(window) == nullptr) {
         return FALSE;
     }
-    SDL_SetWindowTitle(window->sdl, text ? text : "");
+    window->text = text ? text : "";
+    if (window->sdl != nullptr) {
+        SDL_SetWindowTitle(window->sdl, window->text.c_str());
+    }
     return TRUE;
 }
 
