@@ -10,6 +10,7 @@
 #include "app_test_support.h"
 #include "core/timer.h"
 #include "platform/base/win_base.h"
+#include "platform/win/controls.h"
 
 namespace {
 
@@ -215,7 +216,11 @@ TEST_F(FrameworkTest, DeviceDialogInFullScreenFirstGoesToTheWindowAndCancelLeave
     ASSERT_EQ(app_->SwitchScreenMode(), 0);
     ASSERT_EQ(app_->windowed, 0);
     app_->calls.clear();
+    // The player cancels the dialog as soon as it is up.
+    PlatSetDialogScript([](HWND dialog, void*) { PlatClickControl(GetDlgItem(dialog, IDCANCEL)); },
+                        nullptr);
     EXPECT_EQ(app_->HandleMessage(nullptr, WM_COMMAND, MAKEWPARAM(IDM_CHANGE_DEVICE, 1), 0), 0);
+    PlatSetDialogScript(nullptr, nullptr);
     EXPECT_EQ(app_->calls, (Calls{"style", "release", "acquire"}));
     EXPECT_EQ(app_->windowed, 1);
     EXPECT_EQ(app_->presentParams.Windowed, TRUE);
