@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/random.h"
+#include "game/calendar.h"
 #include "game/cinema_takings.h"
 #include "game/film_progress.h"
 #include "game/film_ranking.h"
@@ -56,39 +57,20 @@ constexpr OpeningThresholds kOpeningThresholds[] = {
     {INT32_MIN, 5000000, 10000000, 3000000, 7000000},
 };
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
-const PersonRecord* Person(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
-}
-
 CompanyRecord* OwnerOf(const FilmRecord& f) {
     return f.owner >= 0 && f.owner < COMPANY_COUNT ? &g_companies[f.owner] : nullptr;
-}
-
-int32_t Saturate(int64_t value) {
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
 }
 
 // Film and company fields are 32 bits wide: a sum that leaves the range
 // stops at its end.
 void AddTo(int32_t& field, int64_t amount) {
-    field = Saturate(static_cast<int64_t>(field) + amount);
+    field = SATURATE_INT32(static_cast<int64_t>(field) + amount);
 }
 
 void AddTo(int64_t& total, int64_t amount) {
     if (__builtin_add_overflow(total, amount, &total)) {
         total = amount < 0 ? INT64_MIN : INT64_MAX;
     }
-}
-
-int32_t AbsoluteWeek() {
-    return Saturate((static_cast<int64_t>(g_year) - 1) * WEEKS_PER_YEAR + g_week);
 }
 
 bool Crossed(int32_t before, int32_t after, int32_t threshold) {
@@ -186,7 +168,7 @@ void AwardChartBonuses(int32_t listed, uint8_t us) {
     const int32_t positions = std::min(listed, CHART_BONUS_POSITIONS);
     for (int32_t i = 0; i < positions; ++i) {
         const int32_t film = g_filmRanking[i];
-        if (!IsFilm(film)) {
+        if (!IS_FILM_INDEX(film)) {
             return;
         }
         FilmRecord& f = g_films[film];
@@ -244,7 +226,7 @@ void ShareTakings(int32_t film) {
         }
     }
     for (const int32_t lead : {f.leadActor, f.leadActress}) {
-        const PersonRecord* p = Person(lead);
+        const PersonRecord* p = PERSON_OR_NONE(lead);
         if (p == nullptr) {
             continue;
         }
@@ -430,7 +412,7 @@ void FilmTotals(int32_t now) {
 }  // namespace
 
 void RUN_BOX_OFFICE() {
-    const int32_t now = AbsoluteWeek();
+    const int32_t now = ABSOLUTE_WEEK();
     FilmWeeks(now);
     ChartBonuses();
     ShareAndPost();
@@ -439,7 +421,7 @@ void RUN_BOX_OFFICE() {
 }
 
 int32_t CHART_BONUS(int32_t film, int32_t position, uint8_t us) {
-    if (!IsFilm(film) || position < 1 || position > CHART_BONUS_POSITIONS) {
+    if (!IS_FILM_INDEX(film) || position < 1 || position > CHART_BONUS_POSITIONS) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -479,7 +461,7 @@ int32_t CHART_BONUS(int32_t film, int32_t position, uint8_t us) {
     default:
         break;
     }
-    return Saturate(bonus);
+    return SATURATE_INT32(bonus);
 }
 
 int64_t COMPANY_YEAR_RESULT(int32_t company) {

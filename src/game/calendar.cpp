@@ -14,6 +14,10 @@ int32_t WeeksBack(int32_t back) {
 
 }  // namespace
 
+int32_t ABSOLUTE_WEEK() {
+    return SATURATE_INT32((static_cast<int64_t>(g_year) - 1) * WEEKS_PER_YEAR + g_week);
+}
+
 int32_t PREVIOUS_WEEK() {
     return WeeksBack(1);
 }

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// Weeks since the start of the game: (g_year - 1) x 52 + g_week, held at the
+// int32_t range for a year too large for it (as a bad save could hold).
+int32_t ABSOLUTE_WEEK();
+
 // g_week - 1, or 51 in week 0.
 int32_t PREVIOUS_WEEK();
 

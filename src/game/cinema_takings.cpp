@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/calendar.h"
 #include "game/film_progress.h"
 #include "game/fit_scores.h"
 #include "game/release_tables.h"
@@ -35,30 +36,10 @@ constexpr float kGenreAppeal[GENRE_COUNT][5] = {
 constexpr float kSettingAppeal[SETTING_COUNT] = {0.15f, 0.10f, 0.06f, 0.0f, 0.20f};
 constexpr float kClassAppeal[RELEASE_CLASS_COUNT] = {0.0f, 0.35f, 0.45f, 0.55f, 0.65f};
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
-// A lead that names nobody (INDEX_NONE, or any index outside the table).
-const PersonRecord* Person(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
-}
-
-int32_t Saturate(int64_t value) {
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
-}
-
-int32_t AbsoluteWeek() {
-    return Saturate((static_cast<int64_t>(g_year) - 1) * WEEKS_PER_YEAR + g_week);
-}
-
 // now - releaseWeek, uncapped; 0 for a week in the future.
 int32_t WeeksSince(int32_t releaseWeek, int32_t now) {
     const int64_t weeks = static_cast<int64_t>(now) - releaseWeek;
-    return weeks < 0 ? 0 : Saturate(weeks);
+    return weeks < 0 ? 0 : SATURATE_INT32(weeks);
 }
 
 // Weeks since a market's release began, 11 when it has not.
@@ -137,7 +118,7 @@ float LimitedOrAwareness(float gross, int32_t screens, int32_t week, int32_t& li
 // A sequel in its first three weeks, against the film it follows. A sequelOf
 // outside the film table is no sequel.
 float SequelEffect(const FilmRecord& f, float gross) {
-    if (!IsFilm(f.sequelOf)) {
+    if (!IS_FILM_INDEX(f.sequelOf)) {
         return gross;
     }
     const FilmRecord& original = g_films[f.sequelOf];
@@ -337,7 +318,7 @@ int32_t TRUNCATE_DOLLARS(float value) {
 }
 
 float INTERNATIONAL_APPEAL(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.7f;
     }
     const FilmRecord& f = g_films[film];
@@ -352,14 +333,14 @@ float INTERNATIONAL_APPEAL(int32_t film) {
         }
     }
     a = a > 1.5f ? 1.5f : a;
-    if (const PersonRecord* actor = Person(f.leadActor)) {
+    if (const PersonRecord* actor = PERSON_OR_NONE(f.leadActor)) {
         const int32_t star = actor->starLevel;
         a -= star == 4 ? 0.2f : star == 3 ? 0.3f : star == 2 ? 0.4f : star <= 1 ? 0.5f : 0.0f;
     } else {
         // Without a lead actor the setting and genres count for nothing.
         a = 0.8f;
     }
-    if (const PersonRecord* actress = Person(f.leadActress)) {
+    if (const PersonRecord* actress = PERSON_OR_NONE(f.leadActress)) {
         const int32_t star = actress->starLevel;
         a -= star == 4 ? 0.01f : star == 3 ? 0.05f : star == 2 ? 0.1f : star <= 1 ? 0.15f : 0.0f;
     } else {
@@ -379,11 +360,11 @@ float INTERNATIONAL_APPEAL(int32_t film) {
 
 WeekTakings CINEMA_TAKINGS(int32_t film) {
     WeekTakings takings = {0.0f, 0.0f, 0.0f};
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return takings;
     }
     FilmRecord& f = g_films[film];
-    const int32_t now = AbsoluteWeek();
+    const int32_t now = ABSOLUTE_WEEK();
     UpdateAwareness(film);
 
     const int32_t wUs = MarketWeeks(f.usReleaseWeek, now);

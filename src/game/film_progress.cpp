@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/random.h"
+#include "game/calendar.h"
 #include "game/codes.h"
 #include "game/new_game.h"
 #include "game/prices.h"
@@ -46,10 +47,6 @@ FilmRecord* FilmOf(int32_t film) {
 
 PersonRecord* PersonOf(int32_t person) {
     return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
-}
-
-int32_t AbsoluteWeek() {
-    return (g_year - 1) * WEEKS_PER_YEAR + g_week;
 }
 
 // The weekly gain of editing or music: each genre's level against the
@@ -288,7 +285,7 @@ int32_t ALL_POST_PARTS_STARTED(int32_t film) {
         if (POST_PART_LEVEL(film, part) >= 1) {
             ++started;
             if (f->postStarted[part] == INDEX_NONE) {
-                f->postStarted[part] = AbsoluteWeek();
+                f->postStarted[part] = ABSOLUTE_WEEK();
             }
         }
     }
@@ -375,7 +372,7 @@ int32_t VIDEO_WINDOW_PERCENT(int32_t film) {
                                                                : f->usReleaseWeek;
     // A film released nowhere yet counts as just released, whatever the year:
     // 999 is the "not yet" mark, not a week to count from.
-    const int32_t w = first == INDEX_NONE ? 0 : AbsoluteWeek() - first;
+    const int32_t w = first == INDEX_NONE ? 0 : ABSOLUTE_WEEK() - first;
     if (w < 10) {
         return 70;
     }

@@ -33,10 +33,6 @@ const float kCostumeLossPercent[SETTING_COUNT] = {5.0f, 2.5f, 1.0f, 0.5f, 1.0f};
 // Make-up artists needed per grade step, by setting.
 const int32_t kMakeupPerGrade[SETTING_COUNT] = {4, 4, 2, 1, 2};
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
 bool IsSetting(int32_t setting) {
     return setting >= 0 && setting < SETTING_COUNT;
 }
@@ -78,7 +74,7 @@ float SkillMismatchSum(const FilmRecord& f, int32_t person) {
 }  // namespace
 
 float SCRIPT_MISMATCH(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
@@ -90,7 +86,7 @@ float SCRIPT_MISMATCH(int32_t film) {
 }
 
 int32_t FILM_CREW_MEMBER(int32_t role, int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return INDEX_NONE;
     }
     const FilmRecord& f = g_films[film];
@@ -110,14 +106,14 @@ int32_t FILM_CREW_MEMBER(int32_t role, int32_t film) {
 
 float CREW_GENRE_MISMATCH(int32_t film, int32_t role) {
     const int32_t person = FILM_CREW_MEMBER(role, film);
-    if (!IsFilm(film) || !IsPerson(person)) {
+    if (!IS_FILM_INDEX(film) || !IsPerson(person)) {
         return 0.0f;
     }
     return Capped(SkillMismatchSum(g_films[film], person));
 }
 
 float LEAD_CAST_MISMATCH(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
@@ -139,7 +135,7 @@ float LEAD_CAST_MISMATCH(int32_t film) {
 }
 
 float TOTAL_GENRE_LEVELS(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.0f;
     }
     float sum = 0.0f;
@@ -150,7 +146,7 @@ float TOTAL_GENRE_LEVELS(int32_t film) {
 }
 
 float LEAD_STAR_BONUS(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
@@ -179,7 +175,7 @@ float LEVEL_SHORTFALL_LOSS(int32_t /*film*/, int32_t level, float percent, float
 }
 
 float COSTUME_SHORTFALL_LOSS(int32_t film, float amount) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
@@ -190,7 +186,7 @@ float COSTUME_SHORTFALL_LOSS(int32_t film, float amount) {
 }
 
 float MAKEUP_SHORTFALL_LOSS(int32_t film, float amount) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         g_makeupNeed = 1;
         return 0.0f;
     }
@@ -235,4 +231,20 @@ int32_t EXTRAS_NEEDED(int32_t setting, int32_t grade) {
 int32_t SUPPORTING_ACTORS_NEEDED(int32_t setting, int32_t grade) {
     return IsSetting(setting) && grade >= 0 && grade < 4 ? g_supportingActorsNeeded[setting][grade]
                                                          : 0;
+}
+
+float CREW_FIT_LOSS(int32_t film, int32_t role, const float (&weights)[SETTING_COUNT],
+                    int32_t setting, float amount) {
+    return CREW_GENRE_MISMATCH(film, role) / 25.0f * LOSS_WEIGHT(weights, setting) / 100.0f *
+           amount;
+}
+
+float CAST_LOSS(int32_t hired, int32_t needed, int32_t setting, float amount) {
+    if (hired >= needed) {
+        return 0.0f;
+    }
+    return amount *
+           (LOSS_WEIGHT(g_lossWeightCast, setting) / 2.0f * static_cast<float>(hired) /
+            static_cast<float>(needed)) /
+           100.0f;
 }

@@ -67,6 +67,13 @@ float COSTUME_SHORTFALL_LOSS(int32_t film, float amount);
 // The part of amount lost to too small a make-up team; sets g_makeupNeed.
 float MAKEUP_SHORTFALL_LOSS(int32_t film, float amount);
 
+// The part of amount a crew member's genre misfit puts at stake.
+float CREW_FIT_LOSS(int32_t film, int32_t role, const float (&weights)[SETTING_COUNT],
+                    int32_t setting, float amount);
+
+// The cast term: grows with the people hired while still below the need.
+float CAST_LOSS(int32_t hired, int32_t needed, int32_t setting, float amount);
+
 // Guarded reads of the tables above for the weakness-loss rules: 0 for a
 // setting outside 0..4 or a grade outside 0..3 (nothing at stake, nobody needed).
 float LOSS_WEIGHT(const float (&weights)[SETTING_COUNT], int32_t setting);

@@ -20,12 +20,8 @@ constexpr DepartmentPrices kSpecialFx = {{5, 4, 1, 1, 2, 5, 5}, {125, 2500, 2000
 // Epic, Historical, At Sea, Current Day, Space; shared by the four departments.
 constexpr int32_t kDepartmentSettingFactor[SETTING_COUNT] = {2, 2, 3, 1, 2};
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
 int32_t DepartmentCost(const DepartmentPrices& prices, int32_t film, int32_t option) {
-    if (!IsFilm(film) || option < 0 || option >= DEPARTMENT_OPTION_COUNT) {
+    if (!IS_FILM_INDEX(film) || option < 0 || option >= DEPARTMENT_OPTION_COUNT) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -40,7 +36,7 @@ int32_t DepartmentCost(const DepartmentPrices& prices, int32_t film, int32_t opt
 }
 
 int32_t PrintCost(int32_t film, bool ignoreMissing, uint8_t us) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -126,7 +122,7 @@ int32_t INTERNATIONAL_PRINT_COST(int32_t film, bool ignoreMissing) {
 }
 
 void PRICE_TV_RIGHTS(int32_t film) {
-    if (!IsFilm(film) || g_films[film].tvSold != INDEX_NONE) {
+    if (!IS_FILM_INDEX(film) || g_films[film].tvSold != INDEX_NONE) {
         return;
     }
     FilmRecord& f = g_films[film];

@@ -25,10 +25,6 @@ const int32_t kMonthStartWeek[11] = {4, 8, 13, 17, 21, 26, 30, 34, 39, 43, 47};
 
 constexpr int32_t kFloorWeekRows = 6;
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
 bool IsPerson(int32_t person) {
     return person >= 0 && person < PERSON_COUNT;
 }
@@ -207,7 +203,7 @@ const char* MONTH_NAME(int32_t week) {
 }
 
 float EXHIBITOR_SHARE(int32_t film, float gross, uint8_t us) {
-    if (!IsFilm(film) || gross < 1.0f) {
+    if (!IS_FILM_INDEX(film) || gross < 1.0f) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
@@ -255,7 +251,7 @@ int32_t BUDGET_CAP_STEP(int32_t grade) {
 }
 
 int32_t SCREENS_CAP(int32_t film, uint8_t us) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -296,7 +292,7 @@ void CAP_PLAYER_SCREENS() {
 }
 
 int32_t RIGHTS_OFFER(int32_t film, int32_t kind) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -398,7 +394,7 @@ void PLAN_VIDEO_REORDERS() {
 }
 
 int32_t DIRECTOR_GENRE_FIT(int32_t film, int32_t genre) {
-    if (!IsFilm(film) || !IsGenre(genre)) {
+    if (!IS_FILM_INDEX(film) || !IsGenre(genre)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -406,7 +402,7 @@ int32_t DIRECTOR_GENRE_FIT(int32_t film, int32_t genre) {
 }
 
 int32_t LEADS_GENRE_FIT(int32_t film, int32_t genre) {
-    if (!IsFilm(film) || !IsGenre(genre)) {
+    if (!IS_FILM_INDEX(film) || !IsGenre(genre)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];

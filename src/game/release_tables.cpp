@@ -78,10 +78,6 @@ const int32_t kMakeupWeeklyCost[SETTING_COUNT][3] = {
 constexpr float kDelayAwarenessRaise = 5000000.0f;
 constexpr int32_t kDelayNewsPosted = 900;
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
 // Weeks since a release began as a column of the week tables: before the
 // start reads week 0, and week 11 stands for every later week.
 int32_t WeekColumn(int32_t weeks) {
@@ -109,7 +105,7 @@ int32_t AwarenessPercent(int32_t film, int32_t level) {
     if (level >= 5) {
         return 100;
     }
-    if (!IsFilm(film) || !IsReleaseClass(g_films[film].releaseClass)) {
+    if (!IS_FILM_INDEX(film) || !IsReleaseClass(g_films[film].releaseClass)) {
         return 0;
     }
     const float(&row)[5] = g_awarenessPercent[g_films[film].releaseClass];
@@ -147,7 +143,7 @@ int32_t MAKEUP_WEEKLY_COST(int32_t setting, int32_t makeupLevel) {
 }
 
 int32_t IS_CREW_COMPLETE(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -174,7 +170,7 @@ int32_t RELEASE_CLASS(int32_t dollars) {
 }
 
 int32_t SCREENS_FOR_WEEK(int32_t film, int32_t weeks, uint8_t us, uint8_t randomise) {
-    if (!IsFilm(film) || !IsReleaseClass(g_films[film].releaseClass)) {
+    if (!IS_FILM_INDEX(film) || !IsReleaseClass(g_films[film].releaseClass)) {
         return 0;
     }
     const int32_t column = WeekColumn(weeks);
@@ -190,7 +186,7 @@ int32_t SCREENS_FOR_WEEK(int32_t film, int32_t weeks, uint8_t us, uint8_t random
 }
 
 int32_t AWARENESS_LEVEL(int32_t film, int32_t money, uint8_t us) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -215,7 +211,7 @@ int32_t AWARENESS_LEVEL(int32_t film, int32_t money, uint8_t us) {
 }
 
 int32_t RELEASE_AGE_AWARENESS(int32_t film, int32_t releaseWeek) {
-    if (releaseWeek == INDEX_NONE || !IsFilm(film) ||
+    if (releaseWeek == INDEX_NONE || !IS_FILM_INDEX(film) ||
         !IsReleaseClass(g_films[film].releaseClass)) {
         return 0;
     }
@@ -229,19 +225,19 @@ int32_t RELEASE_AGE_AWARENESS(int32_t film, int32_t releaseWeek) {
 }
 
 int32_t AWARENESS_PERCENT_US(int32_t film) {
-    return AwarenessPercent(film, IsFilm(film) ? g_films[film].usAwareness : 0);
+    return AwarenessPercent(film, IS_FILM_INDEX(film) ? g_films[film].usAwareness : 0);
 }
 
 int32_t AWARENESS_PERCENT_INT(int32_t film) {
-    return AwarenessPercent(film, IsFilm(film) ? g_films[film].intAwareness : 0);
+    return AwarenessPercent(film, IS_FILM_INDEX(film) ? g_films[film].intAwareness : 0);
 }
 
 int32_t AWARENESS_PERCENT_VIDEO(int32_t film) {
-    return AwarenessPercent(film, IsFilm(film) ? g_films[film].videoAwareness : 0);
+    return AwarenessPercent(film, IS_FILM_INDEX(film) ? g_films[film].videoAwareness : 0);
 }
 
 int32_t TV_RIGHTS_VALUE(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     struct Step {

@@ -33,15 +33,6 @@ constexpr int32_t kReshootCost = 2000000;
 constexpr int32_t kEffectsCost = 3000000;
 constexpr int32_t kSoundCost = 200000;
 
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
-// A lead slot that names nobody (INDEX_NONE or outside the table) is absent.
-const PersonRecord* Person(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
-}
-
 // The genre and star fit, capped at 25, as the loss table's column.
 int32_t FitPoints(int32_t film) {
     float fit = TOTAL_GENRE_LEVELS(film) + LEAD_STAR_BONUS(film);
@@ -53,10 +44,10 @@ int32_t FitPoints(int32_t film) {
 // What the leads' star levels add to the prediction.
 int32_t LeadStarPoints(const FilmRecord& f) {
     int32_t points = 0;
-    if (const PersonRecord* actor = Person(f.leadActor)) {
+    if (const PersonRecord* actor = PERSON_OR_NONE(f.leadActor)) {
         points += actor->starLevel == 5 ? 20 : actor->starLevel == 4 ? 5 : 0;
     }
-    if (const PersonRecord* actress = Person(f.leadActress)) {
+    if (const PersonRecord* actress = PERSON_OR_NONE(f.leadActress)) {
         points += actress->starLevel == 5 ? 5 : actress->starLevel == 4 ? 2 : 0;
     }
     return points;
@@ -65,8 +56,8 @@ int32_t LeadStarPoints(const FilmRecord& f) {
 // 2 for every genre in which the lead actor's skill + 2 falls below the film's
 // level, 1 for every such genre of the lead actress.
 int32_t LeadSkillPenalty(const FilmRecord& f) {
-    const PersonRecord* actor = Person(f.leadActor);
-    const PersonRecord* actress = Person(f.leadActress);
+    const PersonRecord* actor = PERSON_OR_NONE(f.leadActor);
+    const PersonRecord* actress = PERSON_OR_NONE(f.leadActress);
     int32_t penalty = 0;
     for (int32_t g = 0; g < GENRE_COUNT; ++g) {
         if (actor != nullptr && actor->genreSkills[g] + 2 < f.genreLevels[g]) {
@@ -77,24 +68,6 @@ int32_t LeadSkillPenalty(const FilmRecord& f) {
         }
     }
     return penalty;
-}
-
-// The part of amount a crew member's genre misfit puts at stake.
-float CrewFitLoss(int32_t film, int32_t role, const float (&weights)[SETTING_COUNT],
-                  int32_t setting, float amount) {
-    return CREW_GENRE_MISMATCH(film, role) / 25.0f * LOSS_WEIGHT(weights, setting) / 100.0f *
-           amount;
-}
-
-// The cast term: grows with the people hired while still below the need.
-float CastLoss(int32_t hired, int32_t needed, int32_t setting, float amount) {
-    if (hired >= needed) {
-        return 0.0f;
-    }
-    return amount *
-           (LOSS_WEIGHT(g_lossWeightCast, setting) / 2.0f * static_cast<float>(hired) /
-            static_cast<float>(needed)) /
-           100.0f;
 }
 
 // A post-production part's loss weight truncated, as the critics count it.
@@ -208,10 +181,10 @@ void OtherCriticsScores(int32_t film, int32_t (&scores)[CRITICS_LINE_COUNT]) {
                 2 * Truncated(CREW_GENRE_MISMATCH(film, PERSON_EDITOR)) -
                 2 * Truncated(CREW_GENRE_MISMATCH(film, PERSON_DIRECTOR)) - publicity;
     int32_t acting = 50;
-    if (const PersonRecord* actor = Person(f.leadActor)) {
+    if (const PersonRecord* actor = PERSON_OR_NONE(f.leadActor)) {
         acting += 6 * actor->starLevel;
     }
-    if (const PersonRecord* actress = Person(f.leadActress)) {
+    if (const PersonRecord* actress = PERSON_OR_NONE(f.leadActress)) {
         acting += 4 * actress->starLevel;
     }
     scores[3] = acting - LeadSkillPenalty(f) - publicity;
@@ -235,7 +208,7 @@ void WriteCriticsLines(const int32_t (&scores)[CRITICS_LINE_COUNT]) {
 }  // namespace
 
 int32_t PREDICT_FILM_GROSS(int32_t film, int32_t band) {
-    if (!IsFilm(film) || band < 0 || band >= RELEASE_CLASS_COUNT) {
+    if (!IS_FILM_INDEX(film) || band < 0 || band >= RELEASE_CLASS_COUNT) {
         return 1;
     }
     const FilmRecord& f = g_films[film];
@@ -257,20 +230,20 @@ int32_t PREDICT_FILM_GROSS(int32_t film, int32_t band) {
 }
 
 float COMPUTE_WEAKNESS_COST(int32_t film, float amount) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
     const int32_t s = f.setting;
-    float cost = CrewFitLoss(film, PERSON_DIRECTOR, g_lossWeightDirector, s, amount);
+    float cost = CREW_FIT_LOSS(film, PERSON_DIRECTOR, g_lossWeightDirector, s, amount);
     cost += SCRIPT_MISMATCH(film) / 25.0f * LOSS_WEIGHT(g_lossWeightScript, s) / 100.0f * amount;
     cost += LEAD_CAST_MISMATCH(film) / 25.0f * LOSS_WEIGHT(g_lossWeightLeads, s) / 100.0f * amount;
-    cost += CastLoss(f.extras, EXTRAS_NEEDED(s, f.grade), s, amount);
-    cost += CastLoss(f.supportingActors, SUPPORTING_ACTORS_NEEDED(s, f.grade), s, amount);
+    cost += CAST_LOSS(f.extras, EXTRAS_NEEDED(s, f.grade), s, amount);
+    cost += CAST_LOSS(f.supportingActors, SUPPORTING_ACTORS_NEEDED(s, f.grade), s, amount);
     cost += COSTUME_SHORTFALL_LOSS(film, amount);
     cost += MAKEUP_SHORTFALL_LOSS(film, amount);
-    cost += CrewFitLoss(film, PERSON_EDITOR, g_lossWeightEditor, s, amount);
-    cost += CrewFitLoss(film, PERSON_COMPOSER, g_lossWeightComposer, s, amount);
+    cost += CREW_FIT_LOSS(film, PERSON_EDITOR, g_lossWeightEditor, s, amount);
+    cost += CREW_FIT_LOSS(film, PERSON_COMPOSER, g_lossWeightComposer, s, amount);
     cost += LEVEL_SHORTFALL_LOSS(film, f.filmFormat, LOSS_WEIGHT(g_lossWeightFormat, s), amount);
     const float partWeights[POST_PART_COUNT] = {
         LOSS_WEIGHT(g_lossWeightEditor, s) / 2.0f, LOSS_WEIGHT(g_lossWeightComposer, s) / 2.0f,
@@ -292,7 +265,7 @@ float COMPUTE_WEAKNESS_COST(int32_t film, float amount) {
 }
 
 int32_t SCORE_CRITICS(int32_t film, uint8_t show) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -315,7 +288,7 @@ int32_t SCORE_CRITICS(int32_t film, uint8_t show) {
 }
 
 void APPLY_REVIEW_FIX(int32_t kind) {
-    if (!IsFilm(g_currentFilm) || kind < REVIEW_FIX_RECUT || kind > REVIEW_FIX_SOUND) {
+    if (!IS_FILM_INDEX(g_currentFilm) || kind < REVIEW_FIX_RECUT || kind > REVIEW_FIX_SOUND) {
         return;
     }
     FilmRecord& f = g_films[g_currentFilm];
@@ -359,7 +332,7 @@ void APPLY_REVIEW_FIX(int32_t kind) {
 }
 
 void APPLY_RIVAL_REVIEW_FIX(int32_t film) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return;
     }
     FilmRecord& f = g_films[film];

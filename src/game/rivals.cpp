@@ -1,6 +1,7 @@
 #include "game/rivals.h"
 
 #include "core/random.h"
+#include "game/calendar.h"
 #include "game/film_lists.h"
 #include "game/film_progress.h"
 #include "game/fit_scores.h"
@@ -57,10 +58,6 @@ const PersonRecord* PersonOf(int32_t person) {
 
 bool IsGrade(int32_t grade) {
     return grade >= 0 && grade < kGradeCount;
-}
-
-int32_t AbsoluteWeek() {
-    return (g_year - 1) * WEEKS_PER_YEAR + g_week;
 }
 
 // The free people of one profession, in person-index order.
@@ -470,7 +467,7 @@ void STEP_RIVAL_FILM(int32_t film) {
         POST_NEWS(film, NEWS_PRE_PRODUCTION);
         RELEASE_SCREENWRITER(film);
     }
-    const int32_t week = AbsoluteWeek();
+    const int32_t week = ABSOLUTE_WEEK();
     switch (f->stage) {
     case STAGE_IN_PRE_PRODUCTION:
         StepPreProduction(*f, film);

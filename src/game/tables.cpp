@@ -115,6 +115,14 @@ void SetResetValues(FilmRecord& f) {
 
 }  // namespace
 
+bool IS_FILM_INDEX(int32_t film) {
+    return film >= 0 && film < FILM_COUNT;
+}
+
+const PersonRecord* PERSON_OR_NONE(int32_t person) {
+    return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
+}
+
 void RESET_FILMS() {
     std::memset(g_films, 0, sizeof(g_films));
     for (FilmRecord& f : g_films) {

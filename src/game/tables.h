@@ -30,6 +30,22 @@ extern const int32_t g_gradeMinWeeks[4];
 // TV-rights price in dollars by release class while a film has no screens.
 extern const int32_t g_tvPriceByClass[5];
 
+// True for an index into g_films.
+bool IS_FILM_INDEX(int32_t film);
+
+// The person at an index, or null for one that names nobody (INDEX_NONE or
+// any index outside the table).
+const PersonRecord* PERSON_OR_NONE(int32_t person);
+
+// Film and company fields are 32 bits wide: a sum worked in 64 bits stops at
+// the end of the range instead of wrapping.
+inline int32_t SATURATE_INT32(int64_t value) {
+    if (value > INT32_MAX) {
+        return INT32_MAX;
+    }
+    return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
+
 // Clears all 800 film slots to their reset values and the ceremony count.
 void RESET_FILMS();
 

@@ -1,6 +1,7 @@
 #include "game/video_sales.h"
 
 #include "core/random.h"
+#include "game/calendar.h"
 #include "game/cinema_takings.h"
 #include "game/film_progress.h"
 #include "game/fit_scores.h"
@@ -48,25 +49,6 @@ constexpr WeekCap kWeekCaps[] = {
     {2, 150000000, 5000000}, {4, 100000000, 5000000}, {7, 50000000, 3000000},
     {10, 25000000, 2000000}, {11, 10000000, 1000000},
 };
-
-bool IsFilm(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
-const PersonRecord* Person(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
-}
-
-int32_t Saturate(int64_t value) {
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
-}
-
-int32_t AbsoluteWeek() {
-    return Saturate((static_cast<int64_t>(g_year) - 1) * WEEKS_PER_YEAR + g_week);
-}
 
 int32_t ClassPotential(const FilmRecord& f) {
     const bool dark = f.genreLevels[GENRE_HORROR] >= 3 || f.genreLevels[GENRE_SCI_FI] >= 3;
@@ -134,7 +116,7 @@ int64_t CinemaCarryOver(const FilmRecord& f, int32_t weeks) {
 }
 
 int32_t ActorLaunchCut(const FilmRecord& f) {
-    const PersonRecord* actor = Person(f.leadActor);
+    const PersonRecord* actor = PERSON_OR_NONE(f.leadActor);
     if (actor == nullptr) {
         return 50000000;
     }
@@ -151,7 +133,7 @@ int32_t ActorLaunchCut(const FilmRecord& f) {
 }
 
 int32_t ActressLaunchCut(const FilmRecord& f) {
-    const PersonRecord* actress = Person(f.leadActress);
+    const PersonRecord* actress = PERSON_OR_NONE(f.leadActress);
     if (actress == nullptr) {
         return 25000000;
     }
@@ -187,39 +169,23 @@ int64_t DepartmentLaunchCut(int32_t option, int32_t perStep) {
     return static_cast<int64_t>(3 - option) * perStep;
 }
 
-float CrewFitLoss(int32_t film, int32_t role, const float (&weights)[SETTING_COUNT],
-                  int32_t setting, float amount) {
-    return CREW_GENRE_MISMATCH(film, role) / 25.0f * LOSS_WEIGHT(weights, setting) / 100.0f *
-           amount;
-}
-
-float CastLoss(int32_t hired, int32_t needed, int32_t setting, float amount) {
-    if (hired >= needed) {
-        return 0.0f;
-    }
-    return amount *
-           (LOSS_WEIGHT(g_lossWeightCast, setting) / 2.0f * static_cast<float>(hired) /
-            static_cast<float>(needed)) /
-           100.0f;
-}
-
 // The weakness loss as the video week takes it: no post-production or
 // department levels, the film format standing in for all five level terms,
 // and the cast, costume and make-up terms only for grades B and A.
 float VideoWeakness(int32_t film, float amount) {
     const FilmRecord& f = g_films[film];
     const int32_t s = f.setting;
-    float loss = CrewFitLoss(film, PERSON_DIRECTOR, g_lossWeightDirector, s, amount);
+    float loss = CREW_FIT_LOSS(film, PERSON_DIRECTOR, g_lossWeightDirector, s, amount);
     loss += SCRIPT_MISMATCH(film) / 25.0f * LOSS_WEIGHT(g_lossWeightScript, s) / 100.0f * amount;
     loss += LEAD_CAST_MISMATCH(film) / 25.0f * LOSS_WEIGHT(g_lossWeightLeads, s) / 100.0f * amount;
     if (f.grade == GRADE_B || f.grade == GRADE_A) {
-        loss += CastLoss(f.extras, EXTRAS_NEEDED(s, f.grade), s, amount);
-        loss += CastLoss(f.supportingActors, SUPPORTING_ACTORS_NEEDED(s, f.grade), s, amount);
+        loss += CAST_LOSS(f.extras, EXTRAS_NEEDED(s, f.grade), s, amount);
+        loss += CAST_LOSS(f.supportingActors, SUPPORTING_ACTORS_NEEDED(s, f.grade), s, amount);
         loss += COSTUME_SHORTFALL_LOSS(film, amount);
         loss += MAKEUP_SHORTFALL_LOSS(film, amount);
     }
-    loss += CrewFitLoss(film, PERSON_EDITOR, g_lossWeightEditor, s, amount);
-    loss += CrewFitLoss(film, PERSON_COMPOSER, g_lossWeightComposer, s, amount);
+    loss += CREW_FIT_LOSS(film, PERSON_EDITOR, g_lossWeightEditor, s, amount);
+    loss += CREW_FIT_LOSS(film, PERSON_COMPOSER, g_lossWeightComposer, s, amount);
     const float(*weights[])[SETTING_COUNT] = {&g_lossWeightFormat, &g_lossWeightSound,
                                                &g_lossWeightSoundFx, &g_lossWeightCgi,
                                                &g_lossWeightSpecialFx};
@@ -272,7 +238,7 @@ float CapWeek(float v, int32_t weeks) {
 
 // An old video release sells on at a fraction of its computed week.
 float VideoAge(const FilmRecord& f, float v) {
-    const int64_t a = static_cast<int64_t>(AbsoluteWeek()) - f.videoReleaseWeek;
+    const int64_t a = static_cast<int64_t>(ABSOLUTE_WEEK()) - f.videoReleaseWeek;
     if (a > 90) {
         return v * 0.05f;
     }
@@ -285,7 +251,7 @@ float VideoAge(const FilmRecord& f, float v) {
 }  // namespace
 
 int64_t VIDEO_POTENTIAL(int32_t film, int32_t weeks) {
-    if (!IsFilm(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -308,7 +274,7 @@ int64_t VIDEO_POTENTIAL(int32_t film, int32_t weeks) {
 }
 
 int32_t VIDEO_LAUNCH_BONUS(int32_t film, int32_t weeks) {
-    if (!IsFilm(film) || weeks != 0 || g_films[film].preReleaseSpend < kLaunchSpend) {
+    if (!IS_FILM_INDEX(film) || weeks != 0 || g_films[film].preReleaseSpend < kLaunchSpend) {
         return 0;
     }
     const FilmRecord& f = g_films[film];
@@ -327,11 +293,11 @@ int32_t VIDEO_LAUNCH_BONUS(int32_t film, int32_t weeks) {
     b -= DepartmentLaunchCut(f.soundFxLevel, 100000);
     b -= DepartmentLaunchCut(f.cgiLevel, 1000000);
     b -= DepartmentLaunchCut(f.specialFxLevel, 1000000);
-    return b < 1 ? 0 : Saturate(b);
+    return b < 1 ? 0 : SATURATE_INT32(b);
 }
 
 float VIDEO_SALES(int32_t film, int32_t weeks, float lateDollars) {
-    if (!IsFilm(film) || g_films[film].videoStock <= 0) {
+    if (!IS_FILM_INDEX(film) || g_films[film].videoStock <= 0) {
         return 0.0f;
     }
     FilmRecord& f = g_films[film];

@@ -28,4 +28,34 @@ TEST(Calendar, PreviousWeeksWrapOnTheRingOf52) {
     g_week = saved;
 }
 
+struct AbsoluteWeekCase {
+    int32_t year;
+    int32_t week;
+    int32_t absolute;
+};
+
+// A year too large (or too small) for the count stops at the end of the range
+// instead of wrapping.
+const AbsoluteWeekCase kAbsoluteWeekCases[] = {
+    {1, 0, 0},
+    {1, 51, 51},
+    {2, 0, 52},
+    {3, 7, 111},
+    {41297763, 0, 2147483624},
+    {INT32_MAX, 51, INT32_MAX},
+    {INT32_MIN, 0, INT32_MIN},
+};
+
+TEST(Calendar, AbsoluteWeekCountsFromTheFirstWeekAndSaturates) {
+    const int32_t savedWeek = g_week;
+    const int32_t savedYear = g_year;
+    for (const AbsoluteWeekCase& c : kAbsoluteWeekCases) {
+        g_year = c.year;
+        g_week = c.week;
+        EXPECT_EQ(ABSOLUTE_WEEK(), c.absolute) << "year " << c.year << " week " << c.week;
+    }
+    g_week = savedWeek;
+    g_year = savedYear;
+}
+
 }  // namespace

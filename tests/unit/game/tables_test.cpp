@@ -153,4 +153,43 @@ TEST(GameTables, BestSkillsAreTheHighestOrZero) {
     EXPECT_EQ(BEST_SETTING_SKILL(PERSON_COUNT), 0);
 }
 
+TEST(GameTables, IndexGuardsAcceptOnlyTableIndices) {
+    const struct {
+        int32_t index;
+        bool film;
+        bool person;
+    } cases[] = {
+        {-1, false, false},
+        {0, true, true},
+        {PERSON_COUNT - 1, true, true},
+        {PERSON_COUNT, true, false},
+        {FILM_COUNT - 1, true, false},
+        {FILM_COUNT, false, false},
+        {INDEX_NONE, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IS_FILM_INDEX(c.index), c.film) << c.index;
+        EXPECT_EQ(PERSON_OR_NONE(c.index), c.person ? &g_people[c.index] : nullptr) << c.index;
+    }
+}
+
+TEST(GameTables, SaturateHoldsSumsAtTheInt32Range) {
+    const struct {
+        int64_t value;
+        int32_t saturated;
+    } cases[] = {
+        {0, 0},
+        {-5, -5},
+        {INT32_MAX, INT32_MAX},
+        {static_cast<int64_t>(INT32_MAX) + 1, INT32_MAX},
+        {INT32_MIN, INT32_MIN},
+        {static_cast<int64_t>(INT32_MIN) - 1, INT32_MIN},
+        {INT64_MAX, INT32_MAX},
+        {INT64_MIN, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SATURATE_INT32(c.value), c.saturated) << c.value;
+    }
+}
+
 }  // namespace
