@@ -7,10 +7,6 @@ int32_t g_problemFilm = INDEX_NONE;
 
 namespace {
 
-bool IsFilmIndex(int32_t film) {
-    return film >= 0 && film < FILM_COUNT;
-}
-
 bool IsPersonIndex(int32_t person) {
     return person >= 0 && person < PERSON_COUNT;
 }
@@ -27,7 +23,7 @@ bool OwnerMatches(int32_t owner, const FilmRecord& f) {
 template <typename Qualifies>
 int32_t CycleFilm(int32_t step, Qualifies qualifies) {
     int32_t i = g_currentFilm;
-    if (!IsFilmIndex(i)) {
+    if (!IS_FILM_INDEX(i)) {
         i = step > 0 ? FILM_COUNT - 1 : 0;
     }
     for (int32_t n = 0; n < FILM_COUNT; ++n) {
@@ -137,7 +133,7 @@ int32_t ListFilms(int32_t* out, Qualifies qualifies) {
 }
 
 int32_t HasCrew(int32_t film, int32_t FilmRecord::*post) {
-    if (!IsFilmIndex(film)) {
+    if (!IS_FILM_INDEX(film)) {
         return INDEX_NONE;
     }
     return g_films[film].*post == INDEX_NONE ? INDEX_NONE : 1;
@@ -345,7 +341,7 @@ int32_t IS_COMPOSER_FREE(int32_t person) {
 }
 
 int32_t IS_PROBLEM_WAITING() {
-    if (!IsFilmIndex(g_currentFilm) || !HasUnansweredProblem(g_films[g_currentFilm])) {
+    if (!IS_FILM_INDEX(g_currentFilm) || !HasUnansweredProblem(g_films[g_currentFilm])) {
         return 0;
     }
     g_problemFilm = g_currentFilm;
@@ -353,7 +349,7 @@ int32_t IS_PROBLEM_WAITING() {
 }
 
 int32_t FIND_PROBLEM_FILM() {
-    const int32_t start = IsFilmIndex(g_currentFilm) ? g_currentFilm : 0;
+    const int32_t start = IS_FILM_INDEX(g_currentFilm) ? g_currentFilm : 0;
     for (int32_t n = 0; n < FILM_COUNT; ++n) {
         const int32_t i = (start + n) % FILM_COUNT;
         const FilmRecord& f = g_films[i];
