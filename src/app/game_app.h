@@ -64,9 +64,17 @@ public:
     int32_t ClearSprites();
     int32_t DrawSpritePass();
     int32_t DrawWorldTextPass();
+    // The loading picture: sprite 0, 800 x 600 at (0, 0), shown, not clickable.
+    int32_t ShowFullScreenPicture(const char* fileName);
     // ---- Resource store (media/resource_store.cpp) ----
     // Unloads all 1000 resources; the store refills from slot 0.
     int32_t FreeResources();
+    // Counts (countOnly 1) or loads the names of a resource list: 0, or
+    // APPERR_MEDIA_NOT_FOUND when the list cannot be read.
+    HRESULT LoadResourceList(const char* listFile, uint8_t countOnly, uint8_t drawFrames);
+    // The device buffers of a mesh resource from its CPU copy; the third
+    // argument is not read.
+    HRESULT BuildMeshBuffers(int32_t slot, uint8_t rebuild, int32_t unused = 0);
     // ---- Scene passes (lot/scene_passes.cpp) ----
     int32_t DrawScenePass();
     int32_t DrawEditorScenePass();

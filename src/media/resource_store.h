@@ -1,0 +1,21 @@
+// The resource store's lookups and its loading progress. The 1000 slots are
+// CGameApp.resources; lists fill them in order from CGameApp.resourceCount.
+#pragma once
+
+#include <cstdint>
+
+class CMeshObject;
+
+// Progress of the resource loader, read by the loading screen.
+extern int32_t g_loadTotal;    // 2 for every name a counting pass saw
+extern int32_t g_loadCount;    // 1 per resource loaded, 1 per resource put on the device
+extern uint8_t g_loadFinished; // 1 once the last list loaded and all are on the device
+extern int32_t g_loadListsLeft;  // set by the caller, 1 less after every list read
+
+// The first slot whose name equals the text exactly, else RESOURCE_NONE. The
+// caller's text is never changed: the lookup maps a copy (the alternative
+// texture folder), and a caller that needs the mapped name passes mappedName
+// (RESOURCE_NAME_SIZE bytes) to get it.
+int32_t FIND_RESOURCE(const char* name, char* mappedName = nullptr);
+// The object of slot index; no range check.
+CMeshObject* GET_RESOURCE(int32_t index);
