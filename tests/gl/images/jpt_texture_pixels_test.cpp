@@ -2,13 +2,12 @@
 // pre-transformed quad: its alpha from the TGA, only its image part addressed.
 #include "gl/d3d/gl_device_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "media/image_loaders.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 #include "unit/images/image_files.h"
 
 namespace {
@@ -16,11 +15,6 @@ namespace {
 class JptTexturePixels : public GLDeviceTest {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/rostavell_jpt_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::filesystem::create_directory("interface");
         GLDeviceTest::SetUp();
     }
@@ -30,16 +24,13 @@ protected:
             texture->Release();
         }
         GLDeviceTest::TearDown();
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
     static void Write(const char* path, const Bytes& bytes) {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"rostavell_jpt"};
     IDirect3DTexture8* texture = nullptr;
 };
 

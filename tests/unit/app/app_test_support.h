@@ -2,9 +2,6 @@
 // recorder of message boxes and a null device for tests that need one.
 #pragma once
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,29 +11,19 @@
 
 #include "platform/d3d/d3d8.h"
 #include "platform/win/win32.h"
+#include "support/test_folder.h"
 
-// Makes a fresh folder the working folder for the test's life.
+// Makes a folder named "game" and the suffix, inside a fresh temporary
+// folder, the working folder for the test's life (the suffix may hold what a
+// temporary name never does, such as a backslash).
 class TempWorkingFolder {
 public:
-    explicit TempWorkingFolder(const char* suffix = "") {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "rostavell_app_XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        const char* made = mkdtemp(buffer.data());
-        EXPECT_NE(made, nullptr);
-        root_ = made;
-        folder_ = root_ / (std::string("game") + suffix);
+    explicit TempWorkingFolder(const char* suffix = "")
+        : folder_(root_.path() / (std::string("game") + suffix)) {
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);
+        PlatForgetFolderCache();
     }
-    ~TempWorkingFolder() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TempWorkingFolder(const TempWorkingFolder&) = delete;
-    TempWorkingFolder& operator=(const TempWorkingFolder&) = delete;
 
     // path uses '/' separators, relative to the folder.
     void Touch(const std::string& path) const {
@@ -47,8 +34,7 @@ public:
     const std::filesystem::path& Path() const { return folder_; }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path root_;
+    TempFolder root_{"rostavell_app"};
     std::filesystem::path folder_;
 };
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,28 +28,16 @@ namespace {
 // Each test works in its own temporary folder, made the working folder.
 class BaseFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char here[PATH_MAX];
-        ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
-        previous_ = here;
-        std::string pattern = (fs::temp_directory_path() / "rostavell_base_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
-        PlatForgetFolderCache();
-    }
-
+    // Some tests take permissions away: they are given back so the folder
+    // can be removed.
     void TearDown() override {
-        EXPECT_EQ(chdir(previous_.c_str()), 0);
         std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored)) {
+        fs::permissions(folder_.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_.path(), ignored)) {
             if (entry.is_directory(ignored)) {
                 fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
             }
         }
-        fs::remove_all(folder_, ignored);
-        PlatForgetFolderCache();
     }
 
     static void Make(const std::string& path, const std::string& bytes) {
@@ -72,8 +61,9 @@ protected:
         return names;
     }
 
-    std::string previous_;
-    std::string folder_;
+    std::string Folder() const { return folder_.path().string(); }
+
+    TempFolder folder_{"rostavell_base"};
 };
 
 struct ResolveCase {
@@ -128,10 +118,10 @@ TEST_F(BaseFiles, ResolvesNamesAsTheGameWritesThem) {
 
 TEST_F(BaseFiles, ResolvesAbsoluteNames) {
     Make("dat/window.dat", "");
-    const std::string name = folder_ + "\\DAT\\Window.dat";
+    const std::string name = Folder() + "\\DAT\\Window.dat";
     char out[PLAT_PATH_MAX];
     ASSERT_TRUE(PlatResolvePath(name.c_str(), PLAT_PATH_READ, out, sizeof(out)));
-    EXPECT_EQ(std::string(out), folder_ + "/dat/window.dat");
+    EXPECT_EQ(std::string(out), Folder() + "/dat/window.dat");
     EXPECT_TRUE(PlatFileExists(name.c_str()));
 }
 
@@ -340,7 +330,7 @@ TEST_F(BaseFiles, MakesFoldersOnce) {
 }
 
 TEST_F(BaseFiles, ReportsTheWorkingFolderWithTheWindowsSizeProtocol) {
-    const std::string expected = fs::canonical(folder_).string();
+    const std::string expected = fs::canonical(Folder()).string();
     const DWORD length = static_cast<DWORD>(expected.size());
     std::vector<char> buffer(length + 1, 'x');
 

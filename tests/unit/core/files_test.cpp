@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -8,26 +7,19 @@
 
 #include "core/files.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
 class CoreFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "core_files_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         PlatSetDebugToStderr(false);
     }
     void TearDown() override {
         FREE_LOADED_FILE();
         PlatResetRegistry();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
     static void Write(const std::string& name, const std::string& bytes) {
         FILE* f = std::fopen(name.c_str(), "wb");
@@ -44,8 +36,7 @@ protected:
                       static_cast<DWORD>(std::strlen(path) + 1));
         RegCloseKey(key);
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"core_files"};
 };
 
 TEST_F(CoreFiles, ExistsOnlyForReadableFiles) {

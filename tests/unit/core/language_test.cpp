@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,31 +7,17 @@
 
 #include "core/language.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
-
-void Collect(const char* text, void* user) {
-    *static_cast<std::string*>(user) += text;
-}
 
 // A temporary working folder with the debug output collected.
 class CoreLanguage : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "language_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatSetDebugSink(Collect, &debug_);
-        PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
     }
     void TearDown() override {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
         CLEAR_TEXT_TABLE();
     }
     static void Write(const char* name, const std::string& bytes) {
@@ -48,9 +33,8 @@ protected:
         }
         return texts;
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
+    TempFolder folder_{"language"};
+    DebugCapture debug_;
 };
 
 TEST_F(CoreLanguage, FilesGiveTheirTextsByCount) {
@@ -101,13 +85,13 @@ TEST_F(CoreLanguage, LoadWritesItsThreeDebugLinesAndIdsGoOn) {
     Write("polish.txt", "a \"jeden\"\nb \"dwa\"\n");
     Write("german.txt", "a \"drei\"\n");
     LOAD_LANGUAGE(LANGUAGE_POLISH);
-    EXPECT_EQ(debug_,
+    EXPECT_EQ(debug_.text(),
               "\n\nLoading Text Resource < polish.txt >.\n"
               "Loading Text Resource - Complete.\n"
               "Resource Strings Loaded : 2\n\n");
     LOAD_LANGUAGE(LANGUAGE_GERMAN);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"jeden", "dwa", "drei"}));
-    EXPECT_NE(debug_.find("Resource Strings Loaded : 3\n"), std::string::npos);
+    EXPECT_NE(debug_.text().find("Resource Strings Loaded : 3\n"), std::string::npos);
 }
 
 TEST_F(CoreLanguage, MissingOrEmptyFileChangesNothingAndSaysNothing) {
@@ -119,7 +103,7 @@ TEST_F(CoreLanguage, MissingOrEmptyFileChangesNothingAndSaysNothing) {
     LOAD_TEXT_FILE("empty.txt");
     std::filesystem::create_directory("folder.txt");
     LOAD_TEXT_FILE("folder.txt");
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
     EXPECT_EQ(Texts(), std::vector<std::string>{"kept"});
 }
 
@@ -129,7 +113,7 @@ TEST_F(CoreLanguage, OverlongTextIsCutTo999Bytes) {
     LOAD_LANGUAGE(LANGUAGE_ENGLISH);
     EXPECT_EQ(std::string(GET_TEXT(0)), std::string(999, 'x'));
     EXPECT_STREQ(GET_TEXT(1), "after");
-    EXPECT_NE(debug_.find("longer than 999 bytes"), std::string::npos);
+    EXPECT_NE(debug_.text().find("longer than 999 bytes"), std::string::npos);
 }
 
 TEST_F(CoreLanguage, TextsPastTheTableAreIgnored) {
@@ -141,7 +125,7 @@ TEST_F(CoreLanguage, TextsPastTheTableAreIgnored) {
     LOAD_LANGUAGE(LANGUAGE_ENGLISH);
     EXPECT_EQ(g_textCount, TEXT_ENTRY_CAPACITY);
     EXPECT_STREQ(GET_TEXT(TEXT_ENTRY_CAPACITY - 1), "9999");
-    EXPECT_NE(debug_.find("more texts than the table"), std::string::npos);
+    EXPECT_NE(debug_.text().find("more texts than the table"), std::string::npos);
 }
 
 TEST_F(CoreLanguage, FileLargerThanTheBufferIsCut) {
@@ -152,7 +136,7 @@ TEST_F(CoreLanguage, FileLargerThanTheBufferIsCut) {
     }
     Write("english.txt", file);
     LOAD_LANGUAGE(LANGUAGE_ENGLISH);
-    EXPECT_NE(debug_.find("larger than the file buffer"), std::string::npos);
+    EXPECT_NE(debug_.text().find("larger than the file buffer"), std::string::npos);
     const int32_t whole = TEXT_FILE_BUFFER_SIZE / static_cast<int32_t>(body.size() + 5);
     EXPECT_GE(g_textCount, whole);
     EXPECT_LE(g_textCount, whole + 1);
@@ -169,7 +153,7 @@ TEST_F(CoreLanguage, SecondFileStopsWhereThePoolIsFull) {
     LOAD_TEXT_FILE("english.txt");
     ASSERT_EQ(g_textCount, 900);
     LOAD_TEXT_FILE("english.txt");
-    EXPECT_NE(debug_.find("does not fit the text pool"), std::string::npos);
+    EXPECT_NE(debug_.text().find("does not fit the text pool"), std::string::npos);
     const int32_t fit = TEXT_POOL_SIZE / static_cast<int32_t>(body.size() + 1);
     EXPECT_EQ(g_textCount, fit);
     EXPECT_EQ(std::string(GET_TEXT(fit - 1)), body);

@@ -1,33 +1,20 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/language.h"
 #include "core/text_format.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
-void Collect(const char* text, void* user) {
-    *static_cast<std::string*>(user) += text;
-}
-
 class CoreTextFormat : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlatSetDebugSink(Collect, &debug_);
-        PlatSetDebugToStderr(false);
-    }
-    void TearDown() override {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-    }
-    std::string debug_;
+    DebugCapture debug_;
 };
 
 TEST_F(CoreTextFormat, TextsMatchTheirSignatures) {
@@ -93,7 +80,7 @@ TEST_F(CoreTextFormat, MatchingTextFormatsAndAMismatchStandsAsItIs) {
             << c.text;
         EXPECT_STREQ(out, c.expected) << c.text;
     }
-    EXPECT_NE(debug_.find("Text 5 is shown unformatted"), std::string::npos);
+    EXPECT_NE(debug_.text().find("Text 5 is shown unformatted"), std::string::npos);
 }
 
 TEST_F(CoreTextFormat, OutputIsBounded) {
@@ -109,30 +96,27 @@ TEST_F(CoreTextFormat, OutputIsBounded) {
 }
 
 TEST_F(CoreTextFormat, LanguageTextsGoThroughTheirSignature) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "format_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    std::filesystem::current_path(pattern);
-    std::string file;
-    for (int id = 0; id < 620; ++id) {
-        if (id == 419) {
-            file += "cast \"Extra No. %d\"\n";
-        } else if (id == 619) {
-            file += "missing \"A name list is missing (100%%).\"\n";
-        } else if (id == 418) {
-            file += "plain \"Costs %d\"\n";
-        } else {
-            file += "x \"-\"\n";
+    {
+        TempFolder folder("format");
+        std::string file;
+        for (int id = 0; id < 620; ++id) {
+            if (id == 419) {
+                file += "cast \"Extra No. %d\"\n";
+            } else if (id == 619) {
+                file += "missing \"A name list is missing (100%%).\"\n";
+            } else if (id == 418) {
+                file += "plain \"Costs %d\"\n";
+            } else {
+                file += "x \"-\"\n";
+            }
         }
+        FILE* f = std::fopen("english.txt", "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(file.data(), 1, file.size(), f);
+        std::fclose(f);
+        CLEAR_TEXT_TABLE();
+        LOAD_LANGUAGE(LANGUAGE_ENGLISH);
     }
-    FILE* f = std::fopen("english.txt", "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
-    CLEAR_TEXT_TABLE();
-    LOAD_LANGUAGE(LANGUAGE_ENGLISH);
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(pattern);
 
     char out[64];
     EXPECT_EQ(FORMAT_TEXT(out, sizeof(out), 419, int32_t{12}), 1);

@@ -7,6 +7,8 @@
 
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -74,12 +76,7 @@ TEST(Adapter, EnumerationComesFromTheFixedTable) {
 
 class Refusals : public ::testing::Test {
 protected:
-    static void Sink(const char* line, void* user) { static_cast<std::string*>(user)->append(line); }
     void SetUp() override {
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        PlatSetDebugSink(&Sink, &lines);
-        PlatSetDebugToStderr(false);
-        d3d = Direct3DCreate8(120);
         D3DPRESENT_PARAMETERS p{};
         p.BackBufferWidth = 800;
         p.BackBufferHeight = 600;
@@ -88,27 +85,19 @@ protected:
         p.EnableAutoDepthStencil = TRUE;
         p.AutoDepthStencilFormat = D3DFMT_D24S8;
         p.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_ONE;
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr,
-                                    D3DCREATE_PUREDEVICE | D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create(p, D3DCREATE_PUREDEVICE | D3DCREATE_HARDWARE_VERTEXPROCESSING));
     }
-    void TearDown() override {
-        EXPECT_EQ(device->Release(), 0u);
-        d3d->Release();
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        PlatSetDeviceBackend(PLAT_DEVICE_GL);
-    }
+    void TearDown() override { EXPECT_EQ(null_.ReleaseDevice(), 0u); }
     // The call was refused with a debug line.
     void ExpectRefused(HRESULT hr, const char* what) {
         EXPECT_EQ(hr, D3DERR_INVALIDCALL) << what;
-        EXPECT_NE(lines.find("Direct3D: "), std::string::npos) << what;
+        EXPECT_NE(lines.text().find("Direct3D: "), std::string::npos) << what;
         lines.clear();
     }
 
-    std::string lines;
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
+    DebugCapture lines;
+    NullDeviceHolder null_;
+    IDirect3DDevice8*& device = null_.device;
 };
 
 TEST_F(Refusals, StatesAndValuesOutsideTheGamesUse) {
@@ -164,7 +153,7 @@ TEST_F(Refusals, StatesAndValuesOutsideTheGamesUse) {
     EXPECT_EQ(device->SetRenderState(D3DRS_FILLMODE, D3DFILL_WIREFRAME), D3D_OK);
     EXPECT_EQ(device->SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1), D3D_OK);
     EXPECT_EQ(device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTEXF_LINEAR), D3D_OK);
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(lines.text().empty());
 }
 
 TEST_F(Refusals, ResourcesAndCallsOutsideTheGamesUse) {

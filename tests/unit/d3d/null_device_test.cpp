@@ -7,50 +7,24 @@
 
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 
 namespace {
 
-struct DebugLines {
-    std::string text;
-    static void Sink(const char* line, void* user) { static_cast<DebugLines*>(user)->text += line; }
-};
-
 D3DPRESENT_PARAMETERS WindowedParams() {
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = 800;
-    p.BackBufferHeight = 600;
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    D3DPRESENT_PARAMETERS p = NullDeviceParams(D3DFMT_D16);
     p.BackBufferCount = 2;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    p.Windowed = TRUE;
-    p.EnableAutoDepthStencil = TRUE;
-    p.AutoDepthStencilFormat = D3DFMT_D16;
     return p;
 }
 
 class NullDevice : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        PlatSetDebugSink(&DebugLines::Sink, &debug);
-        PlatSetDebugToStderr(false);
-        d3d = Direct3DCreate8(120);
-        ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS p = WindowedParams();
-        ASSERT_EQ(
-            d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr,
-                              D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED, &p, &device),
-            D3D_OK);
+        ASSERT_TRUE(
+            null_.Create(WindowedParams(), D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED));
     }
-    void TearDown() override {
-        if (device) {
-            EXPECT_EQ(device->Release(), 0u);
-        }
-        d3d->Release();
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        PlatSetDeviceBackend(PLAT_DEVICE_GL);
-    }
+    void TearDown() override { EXPECT_EQ(null_.ReleaseDevice(), 0u); }
 
     IDirect3DVertexBuffer8* MakeVertexBuffer(UINT bytes, DWORD fvf, D3DPOOL pool = D3DPOOL_MANAGED) {
         IDirect3DVertexBuffer8* vb = nullptr;
@@ -69,9 +43,11 @@ protected:
     }
     const std::vector<PlatNullDraw>& Draws() { return *PlatGetNullDraws(device); }
 
-    DebugLines debug;
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
+    DebugCapture debug;
+    NullDeviceHolder null_;
+    // Some tests release and remake the device themselves: these are the holder's.
+    IDirect3D8*& d3d = null_.d3d;
+    IDirect3DDevice8*& device = null_.device;
 };
 
 TEST_F(NullDevice, StatesStartAtDirect3DDefaults) {
@@ -316,7 +292,7 @@ TEST_F(NullDevice, ResetFailsWhileADefaultPoolBufferLives) {
     device->SetRenderState(D3DRS_ALPHAREF, 8);
     D3DPRESENT_PARAMETERS p = WindowedParams();
     EXPECT_EQ(device->Reset(&p), D3DERR_INVALIDCALL);
-    EXPECT_NE(debug.text.find("default-pool"), std::string::npos);
+    EXPECT_NE(debug.text().find("default-pool"), std::string::npos);
     EXPECT_EQ(RenderState(D3DRS_ALPHAREF), 8u);
 
     // The back buffer handed out counts too, as on Windows.

@@ -2,8 +2,6 @@
 // here, in a temporary working folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -18,6 +16,8 @@
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
 #include "platform/d3dx/d3dx8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -158,51 +158,14 @@ std::vector<uint8_t> Jpeg(const Picture& p) {
 
 // ---- The test folder and the device ------------------------------------------------
 
-void CollectDebug(const char* text, void* user) {
-    static_cast<std::string*>(user)->append(text);
-}
-
 class D3dxFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/rostavell_d3dx_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::filesystem::create_directory("textures");
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(CollectDebug, &debug_);
-
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        d3d_ = Direct3DCreate8(120);
-        ASSERT_NE(d3d_, nullptr);
-        D3DPRESENT_PARAMETERS pp = {};
-        pp.BackBufferWidth = 800;
-        pp.BackBufferHeight = 600;
-        pp.BackBufferFormat = D3DFMT_X8R8G8B8;
-        pp.BackBufferCount = 1;
-        pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        pp.Windowed = TRUE;
-        pp.EnableAutoDepthStencil = TRUE;
-        pp.AutoDepthStencilFormat = D3DFMT_D16;
-        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr,
-                                     D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, &device_),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create(NullDeviceParams(D3DFMT_D16)));
     }
-    void TearDown() override {
-        // Nothing the loaders made may outlive the test.
-        if (device_ != nullptr) {
-            EXPECT_EQ(device_->Release(), 0u);
-        }
-        if (d3d_ != nullptr) {
-            d3d_->Release();
-        }
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
+    // Nothing the loaders made may outlive the test.
+    void TearDown() override { EXPECT_EQ(null_.ReleaseDevice(), 0u); }
 
     static void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
         FILE* f = std::fopen(name.c_str(), "wb");
@@ -233,11 +196,9 @@ protected:
         return out;
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
-    IDirect3D8* d3d_ = nullptr;
-    IDirect3DDevice8* device_ = nullptr;
+    TempFolder folder_{"rostavell_d3dx"};
+    DebugCapture debug_;
+    NullDeviceHolder null_;
 };
 
 // 4 x 2, every pixel different, alpha varying.
@@ -269,7 +230,7 @@ TEST_F(D3dxFiles, EveryFormatAndRowOrderGivesTheSamePixels) {
         std::replace(path.begin(), path.end(), '\\', '/');
         Write(path, c.bytes);
         IDirect3DTexture8* texture = nullptr;
-        ASSERT_EQ(D3DXCreateTextureFromFileA(device_, c.name, &texture), D3D_OK) << debug_;
+        ASSERT_EQ(D3DXCreateTextureFromFileA(null_.device, c.name, &texture), D3D_OK) << debug_.text();
         ASSERT_NE(texture, nullptr);
         D3DSURFACE_DESC desc;
         texture->GetLevelDesc(0, &desc);
@@ -299,7 +260,7 @@ TEST_F(D3dxFiles, JpegDecodes) {
     Picture p{16, 16, std::vector<uint32_t>(256, 0xFF2080E0)};
     Write("textures/a.jpg", Jpeg(p));
     IDirect3DTexture8* texture = nullptr;
-    ASSERT_EQ(D3DXCreateTextureFromFileA(device_, "textures\\a.jpg", &texture), D3D_OK) << debug_;
+    ASSERT_EQ(D3DXCreateTextureFromFileA(null_.device, "textures\\a.jpg", &texture), D3D_OK) << debug_.text();
     UINT w, h;
     const std::vector<uint32_t> pixels = Level(texture, 0, &w, &h);
     EXPECT_EQ(w, 16u);
@@ -320,7 +281,7 @@ TEST_F(D3dxFiles, SizesAreStretchedToPowersOfTwo) {
     }
     Write("split.tga", Tga(p, 2, 24, true));
     IDirect3DTexture8* texture = nullptr;
-    ASSERT_EQ(D3DXCreateTextureFromFileA(device_, "split.tga", &texture), D3D_OK) << debug_;
+    ASSERT_EQ(D3DXCreateTextureFromFileA(null_.device, "split.tga", &texture), D3D_OK) << debug_.text();
     EXPECT_EQ(texture->GetLevelCount(), 4u);  // 8x4, 4x2, 2x1, 1x1
     UINT w, h;
     const std::vector<uint32_t> pixels = Level(texture, 0, &w, &h);
@@ -352,7 +313,7 @@ TEST_F(D3dxFiles, SizesAreStretchedToPowersOfTwo) {
     for (const Case& c : cases) {
         UINT width = c.width, height = c.height, levels = c.levels;
         D3DFORMAT format = c.format;
-        ASSERT_EQ(D3DXCheckTextureRequirements(device_, &width, &height, &levels, 0, &format,
+        ASSERT_EQ(D3DXCheckTextureRequirements(null_.device, &width, &height, &levels, 0, &format,
                                                D3DPOOL_MANAGED),
                   D3D_OK);
         EXPECT_EQ(width, c.wantWidth) << c.width;
@@ -395,12 +356,12 @@ TEST_F(D3dxFiles, BadImageFilesFailCleanly) {
         Write(c.name, c.bytes);
         debug_.clear();
         IDirect3DTexture8* texture = reinterpret_cast<IDirect3DTexture8*>(1);
-        EXPECT_LT(D3DXCreateTextureFromFileA(device_, c.name, &texture), 0) << c.name;
+        EXPECT_LT(D3DXCreateTextureFromFileA(null_.device, c.name, &texture), 0) << c.name;
         EXPECT_EQ(texture, nullptr) << c.name;
-        EXPECT_NE(debug_.find(c.name), std::string::npos) << c.name << ": " << debug_;
+        EXPECT_NE(debug_.text().find(c.name), std::string::npos) << c.name << ": " << debug_.text();
     }
     IDirect3DTexture8* texture = nullptr;
-    EXPECT_LT(D3DXCreateTextureFromFileA(device_, "missing.tga", &texture), 0);
+    EXPECT_LT(D3DXCreateTextureFromFileA(null_.device, "missing.tga", &texture), 0);
     EXPECT_EQ(texture, nullptr);
 }
 
@@ -455,10 +416,10 @@ TEST_F(D3dxFiles, CubeMeshGivesItsVerticesFacesAndMaterial) {
     LPD3DXBUFFER materials = nullptr;
     DWORD count = 0;
     LPD3DXMESH mesh = nullptr;
-    ASSERT_EQ(D3DXLoadMeshFromX("cube.x", D3DXMESH_SYSTEMMEM, device_, nullptr, &materials, &count,
+    ASSERT_EQ(D3DXLoadMeshFromX("cube.x", D3DXMESH_SYSTEMMEM, null_.device, nullptr, &materials, &count,
                                 &mesh),
               D3D_OK)
-        << debug_;
+        << debug_.text();
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->GetNumVertices(), 24u);
     EXPECT_EQ(mesh->GetNumFaces(), 12u);
@@ -476,13 +437,13 @@ TEST_F(D3dxFiles, CubeMeshGivesItsVerticesFacesAndMaterial) {
 
     // The device copy draws all twelve triangles with the mesh's layout.
     LPD3DXMESH clone = nullptr;
-    ASSERT_EQ(mesh->CloneMeshFVF(0, mesh->GetFVF(), device_, &clone), D3D_OK);
-    PlatClearNullDraws(device_);
-    ASSERT_EQ(device_->BeginScene(), D3D_OK);
-    EXPECT_EQ(clone->DrawSubset(0), D3D_OK) << debug_;
+    ASSERT_EQ(mesh->CloneMeshFVF(0, mesh->GetFVF(), null_.device, &clone), D3D_OK);
+    PlatClearNullDraws(null_.device);
+    ASSERT_EQ(null_.device->BeginScene(), D3D_OK);
+    EXPECT_EQ(clone->DrawSubset(0), D3D_OK) << debug_.text();
     EXPECT_EQ(clone->DrawSubset(1), D3D_OK);  // no faces: nothing drawn
-    ASSERT_EQ(device_->EndScene(), D3D_OK);
-    const std::vector<PlatNullDraw>* draws = PlatGetNullDraws(device_);
+    ASSERT_EQ(null_.device->EndScene(), D3D_OK);
+    const std::vector<PlatNullDraw>* draws = PlatGetNullDraws(null_.device);
     ASSERT_NE(draws, nullptr);
     ASSERT_EQ(draws->size(), 1u);
     EXPECT_EQ((*draws)[0].primitiveCount, 12u);
@@ -516,23 +477,23 @@ TEST_F(D3dxFiles, CornersWithANewNormalGetTheirOwnVertex) {
               " Mesh { 4; 0;0;0;, 1;0;0;, 1;1;0;, 0;1;0;; 1; 4;0,1,2,3;; }\n"
               "}\n");
     LPD3DXMESH mesh = nullptr;
-    ASSERT_EQ(D3DXLoadMeshFromX("fold.x", D3DXMESH_MANAGED, device_, nullptr, nullptr, nullptr,
+    ASSERT_EQ(D3DXLoadMeshFromX("fold.x", D3DXMESH_MANAGED, null_.device, nullptr, nullptr, nullptr,
                                 &mesh),
               D3D_OK)
-        << debug_;
+        << debug_.text();
     // 4 + 2 split corners, then the quad's 4; its fan makes 2 triangles.
     EXPECT_EQ(mesh->GetNumVertices(), 10u);
     EXPECT_EQ(mesh->GetNumFaces(), 4u);
     EXPECT_EQ(mesh->GetFVF(), static_cast<DWORD>(D3DFVF_XYZ | D3DFVF_NORMAL));
     // Drawn in the game's layout, the missing coordinates as zeros.
     LPD3DXMESH clone = nullptr;
-    ASSERT_EQ(mesh->CloneMeshFVF(D3DXMESH_MANAGED, 0x112, device_, &clone), D3D_OK);
+    ASSERT_EQ(mesh->CloneMeshFVF(D3DXMESH_MANAGED, 0x112, null_.device, &clone), D3D_OK);
     EXPECT_EQ(clone->GetNumVertices(), 10u);
-    PlatClearNullDraws(device_);
-    ASSERT_EQ(device_->BeginScene(), D3D_OK);
-    ASSERT_EQ(clone->DrawSubset(0), D3D_OK) << debug_;
-    ASSERT_EQ(device_->EndScene(), D3D_OK);
-    const std::vector<PlatNullDraw>& draws = *PlatGetNullDraws(device_);
+    PlatClearNullDraws(null_.device);
+    ASSERT_EQ(null_.device->BeginScene(), D3D_OK);
+    ASSERT_EQ(clone->DrawSubset(0), D3D_OK) << debug_.text();
+    ASSERT_EQ(null_.device->EndScene(), D3D_OK);
+    const std::vector<PlatNullDraw>& draws = *PlatGetNullDraws(null_.device);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].primitiveCount, 4u);
     BYTE* data = nullptr;
@@ -579,17 +540,17 @@ TEST_F(D3dxFiles, MalformedMeshesMakeNothing) {
         LPD3DXBUFFER materials = reinterpret_cast<LPD3DXBUFFER>(1);
         DWORD count = 7;
         LPD3DXMESH mesh = reinterpret_cast<LPD3DXMESH>(1);
-        EXPECT_EQ(D3DXLoadMeshFromX(c.name, D3DXMESH_SYSTEMMEM, device_, nullptr, &materials,
+        EXPECT_EQ(D3DXLoadMeshFromX(c.name, D3DXMESH_SYSTEMMEM, null_.device, nullptr, &materials,
                                     &count, &mesh),
                   D3DXERR_INVALIDDATA)
             << c.name;
         EXPECT_EQ(mesh, nullptr) << c.name;
         EXPECT_EQ(materials, nullptr) << c.name;
         EXPECT_EQ(count, 0u) << c.name;
-        EXPECT_NE(debug_.find(c.name), std::string::npos) << c.name << ": " << debug_;
+        EXPECT_NE(debug_.text().find(c.name), std::string::npos) << c.name << ": " << debug_.text();
     }
     LPD3DXMESH mesh = nullptr;
-    EXPECT_LT(D3DXLoadMeshFromX("missing.x", 0, device_, nullptr, nullptr, nullptr, &mesh), 0);
+    EXPECT_LT(D3DXLoadMeshFromX("missing.x", 0, null_.device, nullptr, nullptr, nullptr, &mesh), 0);
     EXPECT_EQ(mesh, nullptr);
 }
 

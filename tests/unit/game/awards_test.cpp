@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "game/news.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -91,11 +89,6 @@ protected:
 class AwardsNews : public Awards {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "awards_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::string file;
         for (int32_t id = 0; id < 620; ++id) {
             file += "t \"x\"\r\n";
@@ -110,11 +103,8 @@ protected:
         Awards::TearDown();
         CLEAR_TEXT_TABLE();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"awards"};
 };
 
 struct EligibilityCase {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,12 +16,9 @@
 #include "game/news.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
-
-void Collect(const char* text, void* user) {
-    *static_cast<std::string*>(user) += text;
-}
 
 void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream out(name, std::ios::binary);
@@ -60,12 +56,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class GameDataFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "data_files_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::string language;
         for (int id = 0; id < 620; ++id) {
             language += id == 419   ? "cast \"Extra No. %d\"\r\n"
@@ -73,23 +63,17 @@ protected:
                                     : "x \"-\"\r\n";
         }
         WriteFile("english.txt", language);
-        PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
         LOAD_LANGUAGE(LANGUAGE_ENGLISH);
-        PlatSetDebugSink(Collect, &debug_);
+        debug_.clear();  // the tests read only what comes after the language
         savedServices_ = g_modelServices;
     }
     void TearDown() override {
         g_modelServices = savedServices_;
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
         CLEAR_TEXT_TABLE();
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
+    TempFolder folder_{"data_files"};
+    DebugCapture debug_;
     ModelServices savedServices_;
 };
 
@@ -122,7 +106,7 @@ TEST_F(GameDataFiles, NameListReadsEveryKindOfLine) {
         READ_NAME_LIST("names.txt", lines, pool);
         EXPECT_EQ(Entries(lines), c.entries) << c.what;
     }
-    EXPECT_NE(debug_.find("more lines than its table holds"), std::string::npos);
+    EXPECT_NE(debug_.text().find("more lines than its table holds"), std::string::npos);
 }
 
 TEST_F(GameDataFiles, MissingNameListPrintsText619AndKeepsTheTable) {
@@ -137,7 +121,7 @@ TEST_F(GameDataFiles, MissingNameListPrintsText619AndKeepsTheTable) {
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "A name list could not be read.\n");
         EXPECT_EQ(Entries(lines), (std::vector<std::string>{"Ann", "Bo", "", ""}));
     }
-    EXPECT_NE(debug_.find("Unable to load absent.txt"), std::string::npos);
+    EXPECT_NE(debug_.text().find("Unable to load absent.txt"), std::string::npos);
 }
 
 TEST_F(GameDataFiles, FullSizedAndOversizedListsStayInTheirBuffers) {
@@ -160,7 +144,7 @@ TEST_F(GameDataFiles, FullSizedAndOversizedListsStayInTheirBuffers) {
         READ_NAME_LIST("films.txt", lines, pool);
         EXPECT_EQ(std::strlen(lines[0]), c.firstLength);
         EXPECT_STREQ(lines[1], "");  // "next" lies past the bytes read, or the CR was the last
-        EXPECT_EQ(debug_.find("longer than 50000 bytes") != std::string::npos, c.cut);
+        EXPECT_EQ(debug_.text().find("longer than 50000 bytes") != std::string::npos, c.cut);
     }
 }
 
@@ -194,7 +178,7 @@ TEST_F(GameDataFiles, LoadDataFilesReadsTheListsThenUnloadsTheLot) {
     EXPECT_EQ(g_unloads, 1);
     EXPECT_EQ(g_cursors, 0);
     EXPECT_EQ(g_useWindowsCursor, 0);
-    EXPECT_NE(debug_.find("inprod.txt"), std::string::npos);
+    EXPECT_NE(debug_.text().find("inprod.txt"), std::string::npos);
     // Eight lists, none present: text 619 once for each.
     size_t count = 0;
     for (size_t p = printed.find("could not be read"); p != std::string::npos;

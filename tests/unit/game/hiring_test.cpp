@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "game/hiring.h"
 #include "game/tables.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -68,17 +68,8 @@ struct Case {
 class Hiring : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "hiring_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::filesystem::create_directory("dat");
         Baseline();
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
 
     // A film of grade C in its first week of pre-production with six genres
@@ -144,8 +135,7 @@ protected:
         }
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"hiring"};
 };
 
 TEST_F(Hiring, SkillSumsCountOnlyTheFilmsGenres) {

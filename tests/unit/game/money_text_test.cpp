@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "core/text_format.h"
 #include "game/money_text.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -35,11 +34,6 @@ std::string RecordingLanguage() {
 class MoneyText : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "money_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::ofstream("english.txt", std::ios::binary) << RecordingLanguage();
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
@@ -48,8 +42,6 @@ protected:
     void TearDown() override {
         CLEAR_TEXT_TABLE();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
     static std::string Money(int64_t amount) {
         char out[128];
@@ -63,8 +55,7 @@ protected:
         FORMAT_COUNT(value, out, sizeof(out));
         return out;
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"money"};
 };
 
 struct TextCase {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "game/new_game.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -36,11 +35,6 @@ void WriteFile(const std::string& name, const std::string& bytes) {
 class GameNewGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "new_game_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::string language;
         for (int id = 0; id < 620; ++id) {
             language += id == 419 ? "cast \"Extra No. %d\"\r\n" : "x \"-\"\r\n";
@@ -54,8 +48,6 @@ protected:
     void TearDown() override {
         SET_RANDOM_SCRIPT(nullptr, 0);
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
         CLEAR_TEXT_TABLE();
     }
     // Makes the shared previous no-repeat result 999, so scripted draws
@@ -65,8 +57,7 @@ protected:
         SET_RANDOM_SCRIPT(&value, 1);
         RANDOM_BELOW_NO_REPEAT(1000);
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"new_game"};
 };
 
 TEST_F(GameNewGame, NoRepeatDrawsAgainAndNeverLoopsOnOneValue) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "game/news.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -46,11 +45,6 @@ constexpr int32_t kWriter = 60;
 class News : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "news_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::ofstream("english.txt", std::ios::binary) << RecordingLanguage();
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
@@ -83,11 +77,8 @@ protected:
         SET_RANDOM_SCRIPT(nullptr, 0);
         CLEAR_TEXT_TABLE();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"news"};
 };
 
 struct NewsCase {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "game/release_tables.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -69,34 +69,13 @@ int32_t LoadedRecords() {
     return count;
 }
 
-void Collect(const char* text, void* user) {
-    *static_cast<std::string*>(user) += text;
-}
-
 class ProblemTexts : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "problem_texts_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(Collect, &debug_);
-    }
-    void TearDown() override {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
     void Write(const std::string& bytes) {
         std::ofstream("inprod.txt", std::ios::binary) << bytes;
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
+    TempFolder folder_{"problem_texts"};
+    DebugCapture debug_;
 };
 
 TEST_F(ProblemTexts, TheShippedFileHoldsFortyOneProblemsThatWriteBackByteForByte) {
@@ -114,7 +93,7 @@ TEST_F(ProblemTexts, TheShippedFileHoldsFortyOneProblemsThatWriteBackByteForByte
     }
     Write(file);
     LOAD_PROBLEM_TEXTS();
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
 
     std::vector<ProblemLines> records;
     for (int32_t p = 1; p <= PROBLEM_KIND_COUNT; ++p) {
@@ -144,7 +123,7 @@ TEST_F(ProblemTexts, AMissingFileSaysSoAndLeavesEveryTextEmpty) {
     ::testing::internal::CaptureStdout();
     LOAD_PROBLEM_TEXTS();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error: Could not load inprod.txt\n");
-    EXPECT_NE(debug_.find("inprod.txt"), std::string::npos);
+    EXPECT_NE(debug_.text().find("inprod.txt"), std::string::npos);
     for (const char* text : g_problemTexts) {
         ASSERT_STREQ(text, "");
     }
@@ -206,7 +185,7 @@ TEST_F(ProblemTexts, AShortOrMalformedFileLoadsWhatItCanAndSaysSo) {
         if (c.records < PROBLEM_RECORD_CAPACITY) {
             EXPECT_EQ(Text(c.records + 1, 0), "");
         }
-        EXPECT_NE(debug_.find(c.debug), std::string::npos) << debug_;
+        EXPECT_NE(debug_.text().find(c.debug), std::string::npos) << debug_.text();
     }
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "game/reviews.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -54,11 +54,6 @@ void SetSkills(int32_t person, int32_t skill) {
 class Reviews : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "reviews_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
         LOAD_TEXT_FILE((std::string(ROSTAVELL_SOURCE_DIR) + "/data/english.txt").c_str());
@@ -72,8 +67,6 @@ protected:
     void TearDown() override {
         SET_RANDOM_SCRIPT(nullptr, 0);
         CLEAR_TEXT_TABLE();
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
 
     static void SetLevels(FilmRecord& f, const int32_t (&levels)[GENRE_COUNT]) {
@@ -123,8 +116,7 @@ protected:
         return f;
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"reviews"};
 };
 
 TEST_F(Reviews, PredictionReadsTheLossTableInSinglePrecision) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -26,6 +24,7 @@
 #include "game/rivals.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -97,11 +96,6 @@ void NextWeek() {
 class Rivals : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "rivals_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::ofstream("english.txt", std::ios::binary) << RecordingLanguage();
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
@@ -132,8 +126,6 @@ protected:
         SET_RANDOM_SCRIPT(nullptr, 0);
         CLEAR_TEXT_TABLE();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
 
     // A rival film made the way the planner makes one: Drama 3, grade B,
@@ -167,8 +159,7 @@ protected:
         std::memset(f.outgoingsThisWeek, 0, sizeof(f.outgoingsThisWeek));
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"rivals"};
 };
 
 // --- Pickers ----------------------------------------------------------------

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -16,51 +14,24 @@
 #include "media/image_loaders.h"
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 #include "unit/images/image_files.h"
 
 class ImageLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/rostavell_images_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::filesystem::create_directory("interface");
         std::filesystem::create_directory("textures");
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(&ImageLoaderTest::Collect, &debug);
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        d3d = Direct3DCreate8(120);
-        ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = 800;
-        p.BackBufferHeight = 600;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create());
     }
     void TearDown() override {
         if (texture != nullptr) {
             texture->Release();
         }
         // Every texture a load made is gone: nothing half-made was left behind.
-        if (device != nullptr) {
-            EXPECT_EQ(device->Release(), 0u);
-        }
-        if (d3d != nullptr) {
-            d3d->Release();
-        }
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
+        EXPECT_EQ(null_.ReleaseDevice(), 0u);
     }
-
-    static void Collect(const char* text, void* user) { static_cast<std::string*>(user)->append(text); }
 
     static void Write(const std::string& gameName, const Bytes& bytes) {
         std::string path = gameName;
@@ -112,11 +83,10 @@ protected:
         return all.at(static_cast<size_t>(y) * static_cast<size_t>(record.textureWidth) + x);
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug;
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
+    TempFolder folder_{"rostavell_images"};
+    DebugCapture debug;
+    NullDeviceHolder null_;
+    IDirect3DDevice8*& device = null_.device;
     IDirect3DTexture8* texture = nullptr;
     TextureRecord record{};
 };

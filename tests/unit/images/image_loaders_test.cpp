@@ -17,7 +17,7 @@ bool CloseTo(uint32_t argb, Rgb want, int tolerance = 6) {
 TEST_F(ImageLoaderTest, TwentyFourBitTgaPacksTo565PastIdFieldAndColourMap) {
     const std::vector<Rgb> pixels = {{255, 255, 255}, {0x80, 0x40, 0x20}, {0, 0, 0}, {0x07, 0xFF, 0x07}};
     Write("textures\\a.tga", Tga(2, 24, 2, 2, true, Bgr(pixels, 2, true), 5, 3, 15));
-    ASSERT_EQ(Load("textures\\a.tga"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("textures\\a.tga"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.ownLoader, 1);
     EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_R5G6B5));
     EXPECT_EQ(record.textureWidth, 2);
@@ -28,11 +28,11 @@ TEST_F(ImageLoaderTest, TwentyFourBitTgaPacksTo565PastIdFieldAndColourMap) {
 
 TEST_F(ImageLoaderTest, SixteenAndThirtyTwoBitPixelsAreCopiedUnchanged) {
     Write("textures\\s.tga", Tga(2, 16, 2, 1, true, {0x34, 0x12, 0xFF, 0xFF}));
-    ASSERT_EQ(Load("textures\\s.tga"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("textures\\s.tga"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_R5G6B5));
     EXPECT_EQ(Texels(), (std::vector<uint32_t>{0x1234, 0xFFFF}));
     Write("textures\\w.tga", Tga(10, 32, 2, 1, true, {0x81, 0x10, 0x20, 0x30, 0x40}));
-    ASSERT_EQ(Load("textures\\w.tga"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("textures\\w.tga"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_A8R8G8B8));
     EXPECT_EQ(Texels(), (std::vector<uint32_t>{0x40302010, 0x40302010}));
 }
@@ -85,9 +85,9 @@ TEST_F(ImageLoaderTest, BottomUpEqualsTopDownAndTexelsOutsideTheImageAreZero) {
         SCOPED_TRACE(k.name);
         Write("textures\\top.tga", k.topDown);
         Write("textures\\bottom.tga", k.bottomUp);
-        ASSERT_EQ(Load("textures\\top.tga"), IMAGE_LOAD_OK) << debug;
+        ASSERT_EQ(Load("textures\\top.tga"), IMAGE_LOAD_OK) << debug.text();
         const std::vector<uint32_t> top = Texels();
-        ASSERT_EQ(Load("textures\\bottom.tga"), IMAGE_LOAD_OK) << debug;
+        ASSERT_EQ(Load("textures\\bottom.tga"), IMAGE_LOAD_OK) << debug.text();
         EXPECT_EQ(Texels(), top);
         ASSERT_EQ(record.textureWidth, 4);
         ASSERT_EQ(record.textureHeight, 4);
@@ -107,12 +107,12 @@ TEST_F(ImageLoaderTest, BottomUpEqualsTopDownAndTexelsOutsideTheImageAreZero) {
 TEST_F(ImageLoaderTest, KindComesFromTheNameAsWritten) {
     // Capitals are not ".jpg": a TGA in a .JPG name loads as TGA.
     Write("textures\\A.JPG", Tga(2, 24, 1, 1, true, {0x20, 0x40, 0x80}));
-    ASSERT_EQ(Load("textures\\A.JPG"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("textures\\A.JPG"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(Texels(), (std::vector<uint32_t>{0x8204}));
     // ".jpt" anywhere: colour from x.jpg.bak, alpha from x.tga.bak.
     Write("textures\\x.jpg.bak", SolidJpeg(2, 1, {10, 20, 30}));
     Write("textures\\x.tga.bak", Tga(10, 24, 2, 1, true, {0x81, 0, 0, 77}));
-    ASSERT_EQ(Load("textures\\x.jpt.bak"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("textures\\x.jpt.bak"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_A8R8G8B8));
     EXPECT_EQ(Texel(1, 0) >> 24, 77u);
 }
@@ -123,7 +123,7 @@ TEST_F(ImageLoaderTest, JptPairTakesAlphaFromTheRedOfItsRunLengthTga) {
     // Bottom-up: the first stored row is image row 1.
     Write("interface\\conf.tga",
           Tga(10, 24, 4, 2, false, {0x83, 0, 0, 200, 0x01, 9, 9, 0, 1, 2, 3, 0x81, 0, 0, 255}));
-    ASSERT_EQ(Load("interface\\conf.jpt"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("interface\\conf.jpt"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.ownLoader, 1);
     EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_A8R8G8B8));
     ASSERT_EQ(record.textureWidth, 4);
@@ -142,16 +142,16 @@ TEST_F(ImageLoaderTest, JptPairTakesAlphaFromTheRedOfItsRunLengthTga) {
 TEST_F(ImageLoaderTest, ScreensOnlyLoadsTheJpegAloneWithoutOpeningTheTga) {
     Write("interface\\conf.jpg", SolidJpeg(4, 4, {0, 0, 255}));
     Write("interface\\conf.tga", Bytes{1, 2, 3});  // would fail if it were read
-    ASSERT_EQ(Load("interface\\conf.jpt", 1), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("interface\\conf.jpt", 1), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_R5G6B5));
     EXPECT_EQ(Texel(2, 2) & 0x001F, 0x001Fu);
-    EXPECT_EQ(debug, "");
+    EXPECT_EQ(debug.text(), "");
 }
 
 TEST_F(ImageLoaderTest, FullScreenJpegSitsTopLeftInAPowerOfTwoTexture) {
     std::vector<Rgb> pixels(800 * 600, Rgb{255, 255, 255});
     Write("interface\\loading.jpg", Jpeg(800, 600, pixels));
-    ASSERT_EQ(Load("interface\\loading.jpg"), IMAGE_LOAD_OK) << debug;
+    ASSERT_EQ(Load("interface\\loading.jpg"), IMAGE_LOAD_OK) << debug.text();
     EXPECT_EQ(record.textureWidth, 1024);
     EXPECT_EQ(record.textureHeight, 1024);
     EXPECT_FLOAT_EQ(record.uScale, 0.78125f);
@@ -234,11 +234,11 @@ TEST_F(ImageLoaderTest, EveryRefusalFailsAndLeavesSlotAndRecordAsTheyWere) {
         EXPECT_EQ(record.textureFormat, before.textureFormat);
         EXPECT_FLOAT_EQ(record.uScale, before.uScale);
         if (k.line == nullptr) {
-            EXPECT_NE(debug, "");
+            EXPECT_NE(debug.text(), "");
         } else if (k.line[0] == '\0') {
-            EXPECT_EQ(debug, "");
+            EXPECT_EQ(debug.text(), "");
         } else {
-            EXPECT_NE(debug.find(k.line), std::string::npos) << debug;
+            EXPECT_NE(debug.text().find(k.line), std::string::npos) << debug.text();
         }
     }
 }
@@ -247,7 +247,7 @@ TEST_F(ImageLoaderTest, JptNameOfTheLongestLengthIsTried) {
     const std::string name = "interface\\" + std::string(245, 'n') + ".jpt";  // 259 characters
     ASSERT_EQ(name.size(), 259u);
     EXPECT_EQ(Load(name.c_str()), IMAGE_LOAD_FAILED);  // no such file: silent
-    EXPECT_EQ(debug.find("name too long"), std::string::npos) << debug;
+    EXPECT_EQ(debug.text().find("name too long"), std::string::npos) << debug.text();
 }
 
 }  // namespace

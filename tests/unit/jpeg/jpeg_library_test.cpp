@@ -2,8 +2,6 @@
 // clean failures. Fixtures are encoded here with libjpeg.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include "platform/base/win_base.h"
 #include "platform/jpeg/jpeg_library.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -56,28 +55,9 @@ std::vector<uint8_t> RedOverBlue() {
     return Encode(32, 32, 3, JCS_RGB, rgb);
 }
 
-void CollectDebug(const char* text, void* user) {
-    static_cast<std::string*>(user)->append(text);
-}
-
 class JpegLibrary : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/rostavell_jpeg_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        std::filesystem::create_directory("interface");
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(CollectDebug, &debug_);
-    }
-    void TearDown() override {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
+    void SetUp() override { std::filesystem::create_directory("interface"); }
 
     static void Write(const char* name, const std::vector<uint8_t>& bytes) {
         FILE* f = std::fopen(name, "wb");
@@ -116,9 +96,8 @@ protected:
         return result;
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
+    TempFolder folder_{"rostavell_jpeg"};
+    DebugCapture debug_;
 };
 
 TEST_F(JpegLibrary, ColourImageArrivesAsTopDownBlueGreenRed) {
@@ -197,7 +176,7 @@ TEST_F(JpegLibrary, BadFilesFailWithADebugLine) {
         PlatJpegProperties props;
         std::vector<uint8_t> pixels;
         EXPECT_EQ(Load(c.name, &props, &pixels), c.result) << c.name;
-        EXPECT_NE(debug_.find(c.name), std::string::npos) << c.name << ": " << debug_;
+        EXPECT_NE(debug_.text().find(c.name), std::string::npos) << c.name << ": " << debug_.text();
     }
     PlatJpegProperties props;
     std::vector<uint8_t> pixels;

@@ -1,7 +1,6 @@
 // The game's text .x reader: the CPU copy of a mesh in its three dialects,
 // and clean failures on damaged files.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -12,10 +11,10 @@
 
 #include "media/mesh_object.h"
 #include "platform/base/win_base.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 
 namespace {
-
-void Collect(const char* text, void* user) { *static_cast<std::string*>(user) += text; }
 
 // The four-vertex, two-face square of the plain dialect, with one normal per
 // vertex and texture coordinates.
@@ -52,23 +51,6 @@ const char* const PLAIN_SQUARE =
 
 class XTextReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "x_text_reader_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(Collect, &debug_);
-    }
-    void TearDown() override {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-
     static void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream out(name, std::ios::binary);
         out << bytes;
@@ -92,9 +74,8 @@ protected:
         }
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
+    TempFolder folder_{"x_text_reader"};
+    DebugCapture debug_;
     CMeshObject mesh_{"CD3DFile_Mesh"};
     D3DMATERIAL8 material_{};
     int32_t materialFound_ = -1;
@@ -102,7 +83,7 @@ protected:
 
 TEST_F(XTextReaderTest, PlainSquareGivesItsVerticesFacesNormalsAndCoordinates) {
     ASSERT_EQ(Read(PLAIN_SQUARE), 1);
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
     ASSERT_EQ(mesh_.vertexCount, 4);
     ASSERT_EQ(mesh_.indexCount, 6);
     const std::vector<uint16_t> indices(mesh_.indices, mesh_.indices + 6);
@@ -173,7 +154,7 @@ std::string Lws2xSquare(size_t markerOffset, bool secondHeader) {
 
 TEST_F(XTextReaderTest, Lws2xLayoutIsRead) {
     ASSERT_EQ(Read(Lws2xSquare(20, true)), 1);
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
     ASSERT_EQ(mesh_.vertexCount, 4);
     ASSERT_EQ(mesh_.indexCount, 6);
     EXPECT_EQ(mesh_.indices[5], 3);
@@ -201,7 +182,7 @@ TEST_F(XTextReaderTest, PolyTransLayoutIsRead) {
         " 3; // texture coords\n"
         "0.5;0.75;,\n1.0;1.0;,\n1.0;0.0;;\n}\n}\n";
     ASSERT_EQ(Read(text), 1);
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
     ASSERT_EQ(mesh_.vertexCount, 3);
     ASSERT_EQ(mesh_.indexCount, 3);
     EXPECT_EQ(mesh_.indices[0], 2);
@@ -234,7 +215,7 @@ TEST_F(XTextReaderTest, DialectMarkers) {
     };
     for (const DialectCase& c : cases) {
         EXPECT_EQ(Read(c.text), c.result) << c.what;
-        EXPECT_EQ(debug_, c.message) << c.what;
+        EXPECT_EQ(debug_.text(), c.message) << c.what;
     }
 }
 
@@ -242,7 +223,7 @@ TEST_F(XTextReaderTest, QuadFaceWarnsAndKeepsOneTriangle) {
     std::string text = PLAIN_SQUARE;
     text.replace(text.find(" 2;\n3;0,1,2;,\n3;0,2,3;;"), 23, " 1;\n4;0,1,2,3;;");
     ASSERT_EQ(Read(text), 1);
-    EXPECT_EQ(debug_, "Warning: non triangle in mesh.x\n");
+    EXPECT_EQ(debug_.text(), "Warning: non triangle in mesh.x\n");
     ASSERT_EQ(mesh_.indexCount, 3);
     EXPECT_EQ(mesh_.indices[0], 0);
     EXPECT_EQ(mesh_.indices[1], 1);
@@ -253,7 +234,7 @@ TEST_F(XTextReaderTest, QuadFaceNormalWarns) {
     std::string text = PLAIN_SQUARE;
     text.replace(text.find(" 2;\n3;0,1,2;,\n3;3,2,1;;"), 23, " 2;\n4;0,1,2,3;,\n3;3,2,1;;");
     ASSERT_EQ(Read(text), 1);
-    EXPECT_NE(debug_.find("Warning: non triangle n in mesh.x\n"), std::string::npos);
+    EXPECT_NE(debug_.text().find("Warning: non triangle n in mesh.x\n"), std::string::npos);
 }
 
 // Every damaged file fails with its line and leaves an empty copy, even after
@@ -300,7 +281,7 @@ TEST_F(XTextReaderTest, DamagedFilesFailCleanly) {
             text.replace(at, std::strlen(c.from), c.to);
         }
         EXPECT_EQ(Read(text), 0) << c.what;
-        EXPECT_EQ(debug_, std::string(c.message) + " mesh.x\n") << c.what;
+        EXPECT_EQ(debug_.text(), std::string(c.message) + " mesh.x\n") << c.what;
         ExpectEmpty();
         EXPECT_EQ(materialFound_, 0) << c.what;
     }
@@ -310,7 +291,7 @@ TEST_F(XTextReaderTest, UnreadableFileFailsSilentlyWithAnEmptyCopy) {
     ASSERT_EQ(Read(PLAIN_SQUARE), 1);
     debug_.clear();
     EXPECT_EQ(mesh_.ParseXText("missing.x", &material_, &materialFound_), 0);
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
     ExpectEmpty();
     EXPECT_EQ(Read(""), 0);
     ExpectEmpty();
@@ -380,7 +361,7 @@ TEST_F(XTextReaderTest, WriterFileReadsBack) {
     };
     const std::vector<uint16_t> indices = {0, 1, 4, 1, 2, 4, 2, 3, 4};
     ASSERT_EQ(Read(WriterFile(vertices, indices), "l00_0.x"), 1);
-    EXPECT_EQ(debug_, "");
+    EXPECT_EQ(debug_.text(), "");
     ASSERT_EQ(mesh_.vertexCount, 5);
     ASSERT_EQ(mesh_.indexCount, 9);
     EXPECT_EQ(std::vector<uint16_t>(mesh_.indices, mesh_.indices + 9), indices);
@@ -431,33 +412,9 @@ namespace {
 // shape, so the store's device mesh and its CPU copy agree.
 class XTextAgreementTest : public XTextReaderTest {
 protected:
-    void SetUp() override {
-        XTextReaderTest::SetUp();
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        d3d_ = Direct3DCreate8(120);
-        ASSERT_NE(d3d_, nullptr);
-        D3DPRESENT_PARAMETERS pp = {};
-        pp.BackBufferWidth = 800;
-        pp.BackBufferHeight = 600;
-        pp.BackBufferFormat = D3DFMT_X8R8G8B8;
-        pp.BackBufferCount = 1;
-        pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        pp.Windowed = TRUE;
-        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr,
-                                     D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, &device_),
-                  D3D_OK);
-    }
-    void TearDown() override {
-        if (device_ != nullptr) {
-            EXPECT_EQ(device_->Release(), 0u);
-        }
-        if (d3d_ != nullptr) {
-            d3d_->Release();
-        }
-        XTextReaderTest::TearDown();
-    }
-    IDirect3D8* d3d_ = nullptr;
-    IDirect3DDevice8* device_ = nullptr;
+    void SetUp() override { ASSERT_TRUE(null_.Create()); }
+    void TearDown() override { EXPECT_EQ(null_.ReleaseDevice(), 0u); }
+    NullDeviceHolder null_;
 };
 
 TEST_F(XTextAgreementTest, BothReadersAcceptTheSquareAndTheWriterFile) {
@@ -472,10 +429,10 @@ TEST_F(XTextAgreementTest, BothReadersAcceptTheSquareAndTheWriterFile) {
         LPD3DXMESH mesh = nullptr;
         LPD3DXBUFFER materials = nullptr;
         DWORD count = 0;
-        ASSERT_EQ(D3DXLoadMeshFromX("mesh.x", D3DXMESH_SYSTEMMEM, device_, nullptr, &materials,
+        ASSERT_EQ(D3DXLoadMeshFromX("mesh.x", D3DXMESH_SYSTEMMEM, null_.device, nullptr, &materials,
                                     &count, &mesh),
                   D3D_OK)
-            << debug_;
+            << debug_.text();
         EXPECT_EQ(mesh->GetNumFaces() * 3, static_cast<DWORD>(mesh_.indexCount));
         EXPECT_EQ(count, static_cast<DWORD>(materialFound_));
         mesh->Release();

@@ -5,42 +5,19 @@
 #include "media/render_states.h"
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
 
 namespace {
 
 class RenderStates : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        d3d = Direct3DCreate8(120);
-        ASSERT_NE(d3d, nullptr);
-        params = Params();
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &params,
-                                    &device),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create(params));
         ASSERT_EQ(device->GetDeviceCaps(&caps), D3D_OK);
         ASSERT_NE(caps.AlphaCmpCaps & D3DPCMPCAPS_GREATEREQUAL, 0u);
         g_blendMode = BLEND_OFF;
     }
-    void TearDown() override {
-        if (device) {
-            EXPECT_EQ(device->Release(), 0u);
-        }
-        if (d3d) d3d->Release();
-    }
-
-    static D3DPRESENT_PARAMETERS Params() {
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = 800;
-        p.BackBufferHeight = 600;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        p.EnableAutoDepthStencil = TRUE;
-        p.AutoDepthStencilFormat = D3DFMT_D24S8;
-        return p;
-    }
+    void TearDown() override { EXPECT_EQ(null_.ReleaseDevice(), 0u); }
 
     DWORD State(D3DRENDERSTATETYPE state) {
         DWORD value = 0xDEADBEEF;
@@ -59,9 +36,9 @@ protected:
         EXPECT_EQ(State(D3DRS_ALPHAFUNC), function);
     }
 
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
-    D3DPRESENT_PARAMETERS params{};
+    NullDeviceHolder null_;
+    IDirect3DDevice8*& device = null_.device;
+    D3DPRESENT_PARAMETERS params = NullDeviceParams(D3DFMT_D24S8);
     D3DCAPS8 caps{};
 };
 

@@ -24,14 +24,13 @@
 #include "game/week_clock.h"
 #include "platform/base/files.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
 uint32_t g_testTick = 0;
 uint32_t TestTick() { return g_testTick; }
 time_t TestTime() { return 741476948; }  // Wed Jun 30 21:49:08 1993 UTC
-
-void Collect(const char* text, void* user) { *static_cast<std::string*>(user) += text; }
 
 std::vector<uint8_t> ReadBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
@@ -142,36 +141,20 @@ void FillGame(uint32_t seed) {
 class SaveGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "save_game_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatForgetFolderCache();
         setenv("TZ", "UTC", 1);
         tzset();
         g_saveTickCount = TestTick;
         g_saveLocalTime = TestTime;
         g_testTick = 5000000;
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(Collect, &debug_);
         FillGame(1);
-    }
-    void TearDown() override {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-        PlatForgetFolderCache();
     }
     // The whole saved state as a save of it would write (slot 9).
     std::vector<uint8_t> Snapshot() {
         EXPECT_EQ(SAVE_GAME(9), 1);
         return ReadBytes("saves/sav9.sav");
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug_;
+    TempFolder folder_{"save_game"};
+    DebugCapture debug_;
 };
 
 TEST_F(SaveGame, RoundTripOfAMidYearGameIsByteIdentical) {
@@ -316,7 +299,7 @@ TEST_F(SaveGame, BadFilesAreRefusedWithTheGameUnchanged) {
         WriteBytes("saves/sav1.sav", file);
         debug_.clear();
         EXPECT_EQ(LOAD_GAME(1), 0) << bad.what;
-        EXPECT_NE(debug_.find("sav1.sav"), std::string::npos) << bad.what;
+        EXPECT_NE(debug_.text().find("sav1.sav"), std::string::npos) << bad.what;
         EXPECT_EQ(g_loadedFromSave, 0) << bad.what;
         EXPECT_EQ(g_gameVariant, 1) << bad.what;
         EXPECT_EQ(g_lot3dActive, 0) << bad.what;
@@ -327,7 +310,7 @@ TEST_F(SaveGame, BadFilesAreRefusedWithTheGameUnchanged) {
     g_lot3dActive = 1;
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_EQ(LOAD_GAME(5), 0);  // no such file
-    EXPECT_NE(debug_.find("sav5.sav"), std::string::npos);
+    EXPECT_NE(debug_.text().find("sav5.sav"), std::string::npos);
 }
 
 // Values the game itself writes load back: the markers, any 3D byte, any slot.

@@ -13,8 +13,9 @@
 #include "core/options.h"
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 #include "ui/modes.h"
-#include "unit/ui/ui_test_folder.h"
 
 namespace {
 
@@ -85,31 +86,11 @@ void BUILD_TEST_SCREEN() {
     g_app.sprites[6]->clickable = 1;
 }
 
-struct DebugLines {
-    std::string text;
-    static void Sink(const char* line, void* user) { static_cast<DebugLines*>(user)->text += line; }
-};
-
 class Modes : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatSetDebugSink(&DebugLines::Sink, &debug_);
-        PlatSetDebugToStderr(false);
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        d3d_ = Direct3DCreate8(120);
-        ASSERT_NE(d3d_, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = 800;
-        p.BackBufferHeight = 600;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        p.EnableAutoDepthStencil = TRUE;
-        p.AutoDepthStencilFormat = D3DFMT_D16;
-        ASSERT_EQ(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr,
-                                     D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &g_testDevice),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create(NullDeviceParams(D3DFMT_D16)));
+        g_testDevice = null_.device;
         CONSTRUCT_GAME_APP();
         g_options = OPTIONS_DEFAULTS;
         g_options.tutorial = 0;
@@ -133,14 +114,8 @@ protected:
         }
         g_app.ClearSprites();
         DESTROY_GAME_APP();
-        if (g_testDevice != nullptr) {
-            EXPECT_EQ(g_testDevice->Release(), 0u);
-            g_testDevice = nullptr;
-        }
-        d3d_->Release();
-        PlatSetDeviceBackend(PLAT_DEVICE_GL);
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
+        EXPECT_EQ(null_.ReleaseDevice(), 0u);
+        g_testDevice = nullptr;
     }
     void UseBuilder(UiBuilderKind kind, int32_t code, UiBuilder builder) {
         const UiBuilder previous = SET_UI_BUILDER(kind, code, builder);
@@ -173,9 +148,9 @@ protected:
         return slots;
     }
 
-    ui_test::TempWorkingFolder folder_;
-    DebugLines debug_;
-    IDirect3D8* d3d_ = nullptr;
+    TempFolder folder_{"ui_test"};
+    DebugCapture debug_;
+    NullDeviceHolder null_;
     std::vector<std::pair<std::pair<UiBuilderKind, int32_t>, UiBuilder>> replaced_;
 };
 
@@ -303,10 +278,10 @@ TEST_F(Modes, CodesWithoutABuilderShowNothingAndSaySo) {
     UseBuilder(UI_BUILDER_MODE, MODE_TEXT_PAGE, nullptr);
     for (const Case& c : {Case{MODE_TEXT_PAGE, "No builder for mode 51"},
                           Case{77, "No builder for mode 77"}}) {
-        debug_.text.clear();
+        debug_.clear();
         Load(3, 1);
         SWITCH_MODE(c.code);
-        EXPECT_NE(debug_.text.find(c.line), std::string::npos) << debug_.text;
+        EXPECT_NE(debug_.text().find(c.line), std::string::npos) << debug_.text();
         EXPECT_EQ(g_mode, c.code);
         EXPECT_EQ(g_modeReady, 1);
         EXPECT_EQ(g_app.sprites[3]->device, nullptr);
@@ -315,10 +290,10 @@ TEST_F(Modes, CodesWithoutABuilderShowNothingAndSaySo) {
     }
 
     // Screen 23 has no screen: the state changes, nothing is built.
-    debug_.text.clear();
+    debug_.clear();
     Load(5, 1);
     OPEN_SCREEN(23);
-    EXPECT_NE(debug_.text.find("No builder for screen 23"), std::string::npos) << debug_.text;
+    EXPECT_NE(debug_.text().find("No builder for screen 23"), std::string::npos) << debug_.text();
     EXPECT_EQ(g_screen, 23);
     EXPECT_EQ(g_screenOpen, 1);
     EXPECT_EQ(g_app.sprites[5]->clickable, 0);
@@ -327,10 +302,10 @@ TEST_F(Modes, CodesWithoutABuilderShowNothingAndSaySo) {
     EXPECT_EQ(g_app.sprites[5]->clickable, 1);
 
     // Nor can it be given one.
-    debug_.text.clear();
+    debug_.clear();
     EXPECT_EQ(SET_UI_BUILDER(UI_BUILDER_SCREEN, 23, BUILD_TEST_SCREEN), nullptr);
     EXPECT_EQ(FIND_UI_BUILDER(UI_BUILDER_SCREEN, 23), nullptr);
-    EXPECT_FALSE(debug_.text.empty());
+    EXPECT_FALSE(debug_.text().empty());
 }
 
 TEST_F(Modes, ModeAndScreenCodesThatCoincideHaveTheirOwnBuilders) {

@@ -15,8 +15,8 @@
 #include "core/options.h"
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8types.h"
+#include "support/test_folder.h"
 #include "ui/options_file.h"
-#include "unit/ui/ui_test_folder.h"
 
 namespace {
 
@@ -52,23 +52,14 @@ Bytes Pattern(size_t size) {
     return bytes;
 }
 
-struct DebugLines {
-    std::string text;
-    static void Sink(const char* line, void* user) { static_cast<DebugLines*>(user)->text += line; }
-};
-
 class OptionsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatSetDebugSink(&DebugLines::Sink, &debug_);
-        PlatSetDebugToStderr(false);
         CONSTRUCT_GAME_APP();
         g_options = OPTIONS_DEFAULTS;
     }
     void TearDown() override {
         DESTROY_GAME_APP();
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
     }
     static void WriteFile(const std::string& name, const Bytes& bytes) {
         const std::filesystem::path folder = std::filesystem::path(name).parent_path();
@@ -84,8 +75,8 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    ui_test::TempWorkingFolder folder_;
-    DebugLines debug_;
+    TempFolder folder_{"ui_test"};
+    DebugCapture debug_;
 };
 
 TEST_F(OptionsFile, DefaultsAreTheBlockOfTheTable) {
@@ -145,14 +136,14 @@ TEST_F(OptionsFile, FilesOfTheWrongSizeOverwriteTheDefaultsWithTheBytesTheyHave)
         const Bytes file = Pattern(c.size);
         WriteFile("saves/zok.opt", file);
         g_options = OPTIONS_DEFAULTS;
-        debug_.text.clear();
+        debug_.clear();
 
         ASSERT_EQ(LOAD_OPTIONS(), 1) << c.size;
 
         Bytes expected = kDefaultBytes;
         std::copy_n(file.begin(), std::min(c.size, expected.size()), expected.begin());
         EXPECT_EQ(BytesOf(g_options), expected) << c.size;
-        EXPECT_EQ(debug_.text.find("zok.opt") != std::string::npos, c.reported) << c.size;
+        EXPECT_EQ(debug_.text().find("zok.opt") != std::string::npos, c.reported) << c.size;
     }
 }
 
@@ -192,7 +183,7 @@ TEST_F(OptionsFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("saves"),
                             std::filesystem::directory_iterator()),
               1);  // no temporary left behind
-    EXPECT_NE(debug_.text.find("Unable to write saves\\zok.opt"), std::string::npos) << debug_.text;
+    EXPECT_NE(debug_.text().find("Unable to write saves\\zok.opt"), std::string::npos) << debug_.text();
     EXPECT_EQ(g_options.musicOn, 0);  // still in force for this run
 }
 
@@ -200,7 +191,7 @@ TEST_F(OptionsFile, ASavesNameThatIsNoFolderFailsTheWrite) {
     WriteFile("saves", {});
     EXPECT_EQ(SAVE_OPTIONS(), 0);
     EXPECT_TRUE(std::filesystem::is_regular_file("saves"));
-    EXPECT_FALSE(debug_.text.empty());
+    EXPECT_FALSE(debug_.text().empty());
 }
 
 }  // namespace
