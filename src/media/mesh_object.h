@@ -14,6 +14,9 @@ constexpr int32_t RESOURCE_NAME_SIZE = 512;
 constexpr int32_t RESOURCE_KIND_MESH = 1;
 constexpr int32_t RESOURCE_KIND_TEXTURE_HOLDER = 2;
 
+// The quad every texture holder is made of.
+constexpr const char* TEXTURE_HOLDER_MESH = "xdata\\dummy.x";
+
 // The texture record (ownLoader .. vScale) comes from TextureRecord.
 class CMeshObject : public TextureRecord {
 public:
@@ -22,10 +25,35 @@ public:
     CMeshObject(const CMeshObject&) = delete;
     CMeshObject& operator=(const CMeshObject&) = delete;
 
-    // Puts the system mesh on the device as `clone`: 0, or E_FAIL.
+    // Loads a .x file as this slot's mesh: the system mesh, at most one
+    // material, the CPU copy and the device buffers. The D3DX code when the
+    // file cannot be loaded (the slot is then as it was), else 0. What the
+    // slot held before is unloaded first, so a refilled slot leaks nothing.
+    int32_t LoadMesh(IDirect3DDevice8* device, const char* fileName);
+    // Loads the holder quad and the named texture into it: the D3DX code when
+    // the quad cannot be loaded, -1 when it has no material (the slot is then
+    // as it was), else 0, also when the texture itself failed.
+    int32_t LoadTextureHolder(IDirect3DDevice8* device, const char* fileName);
+    // A new texture list with the file's texture (through D3DX) in entry 0,
+    // or an empty entry for a null file; always 0. A slot without a material
+    // has no list, and keeps none.
+    int32_t ReplaceTexture(IDirect3DDevice8* device, const char* fileName);
+
+    // Puts the system mesh on the device as `clone` (an earlier clone is
+    // released first): 0, or E_FAIL.
     int32_t AcquireDeviceResources(IDirect3DDevice8* device);
     int32_t ReleaseDeviceResources();
+    // Frees everything the slot holds. Name, kind, counts, bounds, hasBuffers
+    // and the texture record stay, so the counts may be set while the arrays
+    // are null.
     int32_t UnloadDeviceResources();
+
+    // Drawing; each is E_FAIL, drawing nothing, while the slot has no clone.
+    // Texture stage 0 = the other slot's texture (none when it has none).
+    int32_t BindTextureOf(IDirect3DDevice8* device, const CMeshObject* other);
+    // The device material = this slot's material, or plain white without one.
+    int32_t ApplyMaterial(IDirect3DDevice8* device);
+    int32_t DrawClone();
 
     // Reads the CPU copy (vertices, indices, counts, bounds) from the text of
     // the .x file, relative to the working folder: 1 read, 0 failed, with a
@@ -60,4 +88,10 @@ public:
 private:
     // Frees the CPU arrays; with emptyCounts the counts and bounds go to zero.
     void FreeCpuCopy(bool emptyCounts);
+    // Releases the texture list and its textures.
+    void FreeTextures();
+    // Takes a freshly loaded system mesh with D3DX's material list: the
+    // earlier content goes, then kind, name and the first material are set.
+    void TakeMesh(ID3DXMesh* mesh, ID3DXBuffer* materialList, DWORD count, int32_t newKind,
+                  const char* fileName);
 };

@@ -19,3 +19,7 @@ extern int32_t g_loadListsLeft;  // set by the caller, 1 less after every list r
 int32_t FIND_RESOURCE(const char* name, char* mappedName = nullptr);
 // The object of slot index; no range check.
 CMeshObject* GET_RESOURCE(int32_t index);
+
+// CGameApp::BuildMeshBuffers(slot, rebuild 1) on g_app; the variant (0 or 1)
+// changes nothing. Always 1.
+int32_t BUILD_RESOURCE_BUFFERS(int32_t slot, int32_t variant);

@@ -12,12 +12,12 @@
 #include "platform/d3d/d3d8.h"
 #include "platform/win/win32.h"
 
-struct ScreenVertex {
+struct TestScreenVertex {
     float x, y, z, rhw;
     D3DCOLOR colour;
     float u, v;
 };
-static_assert(sizeof(ScreenVertex) == 28);
+static_assert(sizeof(TestScreenVertex) == 28);
 
 struct MeshVertex {
     float x, y, z;
@@ -111,7 +111,7 @@ protected:
     // A screen quad as the sprites build it: corners at x - 0.5, y - 0.5.
     void DrawScreenQuad(float x, float y, float w, float h, D3DCOLOR colour = 0xFFFFFFFF, float z = 0.9f,
                         float u0 = 0.0f, float v0 = 0.0f, float u1 = 1.0f, float v1 = 1.0f) {
-        const ScreenVertex q[6] = {
+        const TestScreenVertex q[6] = {
             {x - 0.5f, y + h - 0.5f, z, 1.0f, colour, u0, v1},
             {x - 0.5f, y - 0.5f, z, 1.0f, colour, u0, v0},
             {x + w - 0.5f, y + h - 0.5f, z, 1.0f, colour, u1, v1},
@@ -122,10 +122,10 @@ protected:
         DrawScreenTriangles(q, 6);
     }
 
-    void DrawScreenTriangles(const ScreenVertex* v, UINT count) {
-        IDirect3DVertexBuffer8* vb = Buffer(v, count * sizeof(ScreenVertex));
+    void DrawScreenTriangles(const TestScreenVertex* v, UINT count) {
+        IDirect3DVertexBuffer8* vb = Buffer(v, count * sizeof(TestScreenVertex));
         ASSERT_EQ(device->SetVertexShader(0x144), D3D_OK);
-        ASSERT_EQ(device->SetStreamSource(0, vb, sizeof(ScreenVertex)), D3D_OK);
+        ASSERT_EQ(device->SetStreamSource(0, vb, sizeof(TestScreenVertex)), D3D_OK);
         ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0, count / 3), D3D_OK);
     }
 

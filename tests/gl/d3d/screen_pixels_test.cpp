@@ -208,10 +208,10 @@ TEST_F(GLDeviceTest, ClipDepthRunsFromZeroToW) {
 
 TEST_F(GLDeviceTest, CullModesFollowTheWindingOnScreen) {
     // Clockwise on screen (y grows downwards), then counter-clockwise.
-    const ScreenVertex cw[3] = {{10, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+    const TestScreenVertex cw[3] = {{10, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0},
                                 {40, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0},
                                 {10, 40, 0.5f, 1, 0xFFFFFFFF, 0, 0}};
-    const ScreenVertex ccw[3] = {{60, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+    const TestScreenVertex ccw[3] = {{60, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0},
                                  {60, 40, 0.5f, 1, 0xFFFFFFFF, 0, 0},
                                  {90, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0}};
     struct Case {
@@ -236,7 +236,7 @@ TEST_F(GLDeviceTest, CullModesFollowTheWindingOnScreen) {
 
 TEST_F(GLDeviceTest, WireframeDrawsTheEdgesOnly) {
     // Corners on pixel centres, so each edge runs along one row or column.
-    const ScreenVertex quad[6] = {
+    const TestScreenVertex quad[6] = {
         {20, 20, 0.5f, 1, 0xFFFFFFFF, 0, 0},  {100, 20, 0.5f, 1, 0xFFFFFFFF, 0, 0},
         {20, 100, 0.5f, 1, 0xFFFFFFFF, 0, 0}, {20, 100, 0.5f, 1, 0xFFFFFFFF, 0, 0},
         {100, 20, 0.5f, 1, 0xFFFFFFFF, 0, 0}, {100, 100, 0.5f, 1, 0xFFFFFFFF, 0, 0},
