@@ -165,6 +165,9 @@ bool ENCODE_MEDIA(const MediaImage& image, MediaFormat format, std::vector<uint8
         return true;
     case MEDIA_JPEG:
         return ENCODE_JPEG(image, MEDIA_JPEG_QUALITY, out);
+    case MEDIA_WAV:
+    case MEDIA_MIDI:
+        break;  // not pictures: their composers write them whole
     }
     return false;
 }

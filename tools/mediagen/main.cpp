@@ -19,22 +19,38 @@ int Usage() {
     return 1;
 }
 
+// The bytes of one file: a sound or music file from its composer, a picture
+// drawn at its size and then encoded.
+bool Make(const MediaContext& context, const MediaDecl& decl, std::vector<uint8_t>* bytes) {
+    if (decl.compose != nullptr) {
+        if (!decl.compose(decl.variant, bytes) || bytes->empty()) {
+            std::fprintf(stderr, "mediagen: %s could not be composed\n", decl.name);
+            return false;
+        }
+        return true;
+    }
+    MediaImage image;
+    image.width = decl.width;
+    image.height = decl.height;
+    if (!decl.draw(context, decl.variant, &image) ||
+        image.pixels.size() != static_cast<size_t>(decl.width) * decl.height) {
+        std::fprintf(stderr, "mediagen: %s could not be drawn\n", decl.name);
+        return false;
+    }
+    if (!ENCODE_MEDIA(image, decl.format, bytes)) {
+        std::fprintf(stderr, "mediagen: %s could not be encoded\n", decl.name);
+        return false;
+    }
+    return true;
+}
+
 int Generate(const MediaContext& context, const std::filesystem::path& outFolder) {
     int32_t count = 0;
     const MediaDecl* list = MEDIA_LIST(&count);
     for (int32_t i = 0; i < count; ++i) {
         const MediaDecl& decl = list[i];
-        MediaImage image;
-        image.width = decl.width;
-        image.height = decl.height;
-        if (!decl.draw(context, decl.variant, &image) ||
-            image.pixels.size() != static_cast<size_t>(decl.width) * decl.height) {
-            std::fprintf(stderr, "mediagen: %s could not be drawn\n", decl.name);
-            return 1;
-        }
         std::vector<uint8_t> bytes;
-        if (!ENCODE_MEDIA(image, decl.format, &bytes)) {
-            std::fprintf(stderr, "mediagen: %s could not be encoded\n", decl.name);
+        if (!Make(context, decl, &bytes)) {
             return 1;
         }
         const int32_t written = WRITE_IF_CHANGED(outFolder / decl.name, bytes);

@@ -1,16 +1,35 @@
-// The default media set, one line a file. A new picture is a new line: its
-// name as the game spells it, its size, how it is stored and which kind of
-// drawing makes it.
+// The default media set, one line a file. A new file is a new line: its name
+// as the game spells it and how it is made. Pictures give their size, how
+// they are stored and which kind of drawing makes them; sounds and music
+// give their composer.
 #include "mediagen.h"
 
 namespace {
 
+constexpr MediaDecl Picture(const char* name, int32_t width, int32_t height, MediaFormat format,
+                            MediaDrawFn draw, int32_t variant) {
+    return {name, width, height, format, draw, variant, nullptr};
+}
+
+constexpr MediaDecl Sound(const char* name, MediaFormat format, MediaComposeFn compose,
+                          int32_t variant) {
+    return {name, 0, 0, format, nullptr, variant, compose};
+}
+
 const MediaDecl kMedia[] = {
-    {"interface/Font1E.tga", 1024, 256, MEDIA_TGA32_RLE, DRAW_FONT_SHEET, 0},
-    {"interface/Font1F.tga", 512, 256, MEDIA_TGA32_RLE, DRAW_FONT_SHEET, 1},
-    {"interface/Font1G.tga", 512, 256, MEDIA_TGA32_RLE, DRAW_FONT_SHEET, 2},
-    {"interface/cursor.tga", 32, 32, MEDIA_TGA32, DRAW_CURSOR, 0},
-    {"interface/cursor2.tga", 32, 32, MEDIA_TGA32, DRAW_CURSOR, 1},
+    Picture("interface/Font1E.tga", 1024, 256, MEDIA_TGA32_RLE, DRAW_FONT_SHEET, 0),
+    Picture("interface/Font1F.tga", 512, 256, MEDIA_TGA32_RLE, DRAW_FONT_SHEET, 1),
+    Picture("interface/Font1G.tga", 512, 256, MEDIA_TGA32_RLE, DRAW_FONT_SHEET, 2),
+    Picture("interface/cursor.tga", 32, 32, MEDIA_TGA32, DRAW_CURSOR, 0),
+    Picture("interface/cursor2.tga", 32, 32, MEDIA_TGA32, DRAW_CURSOR, 1),
+    Sound("wav/PrStart.wav", MEDIA_WAV, COMPOSE_INTRO_SOUND, 0),
+    Sound("wav/PrLoop.wav", MEDIA_WAV, COMPOSE_INTRO_SOUND, 1),
+    Sound("wav/PrEnd.wav", MEDIA_WAV, COMPOSE_INTRO_SOUND, 2),
+    Sound("wav/ZOK02.mid", MEDIA_MIDI, COMPOSE_TUNE, 2),
+    Sound("wav/ZOK03.mid", MEDIA_MIDI, COMPOSE_TUNE, 3),
+    Sound("wav/ZOK04.mid", MEDIA_MIDI, COMPOSE_TUNE, 4),
+    Sound("wav/ZOK05.mid", MEDIA_MIDI, COMPOSE_TUNE, 5),
+    Sound("wav/ZOK06.mid", MEDIA_MIDI, COMPOSE_TUNE, 6),
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The media generator: draws the binary media of the default set and writes
-// each file into the runtime folder, only when its bytes differ from what is
-// there, so unchanged files keep their times. Every drawing is a pure function
-// of its declaration and the font file: no clock, no unseeded randomness.
+// The media generator: draws the binary media of the default set (pictures,
+// sounds and music) and writes each file into the runtime folder, only when
+// its bytes differ from what is there, so unchanged files keep their times.
+// Every file is a pure function of its declaration and the font file: no
+// clock, no unseeded randomness.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +19,17 @@ struct MediaImage {
     std::vector<uint32_t> pixels;
 };
 
-// How a picture is stored. The 24-bit run-length form is the alpha half of a
+// How a file is stored. The 24-bit run-length form is the alpha half of a
 // colour-and-alpha picture pair; JPEG carries the colour half and full-screen
-// pictures.
+// pictures. WAV and MIDI files are made whole by their composer.
 enum MediaFormat : int32_t {
     MEDIA_TGA32,
     MEDIA_TGA32_RLE,
     MEDIA_TGA24,
     MEDIA_TGA24_RLE,
     MEDIA_JPEG,
+    MEDIA_WAV,
+    MEDIA_MIDI,
 };
 
 constexpr int32_t MEDIA_JPEG_QUALITY = 90;
@@ -41,8 +44,14 @@ struct MediaContext {
 // font, which cursor). False when the drawing cannot be made (message printed).
 using MediaDrawFn = bool (*)(const MediaContext& context, int32_t variant, MediaImage* out);
 
+// Makes one sound or music file, bytes and all; variant picks the member of
+// the kind (which intro sound, which tune). False when it cannot be made.
+using MediaComposeFn = bool (*)(int32_t variant, std::vector<uint8_t>* out);
+
 // One file of the default set: its runtime-folder path (the game's spelling,
-// '/' for the game's '\'), its size, how it is stored and how it is drawn.
+// '/' for the game's '\'), how it is stored and how it is made. A picture
+// has a size and a drawing (compose is null); a sound or music file has a
+// composer (width, height and draw are unused).
 struct MediaDecl {
     const char* name;
     int32_t width;
@@ -50,6 +59,7 @@ struct MediaDecl {
     MediaFormat format;
     MediaDrawFn draw;
     int32_t variant;
+    MediaComposeFn compose;
 };
 
 // Every generated file, in writing order.
@@ -70,3 +80,76 @@ bool ENCODE_MEDIA(const MediaImage& image, MediaFormat format, std::vector<uint8
 // 1 written, 0 already identical, -1 failure (message printed). Writes through
 // a temporary file renamed over the old one, so a reader never sees half a file.
 int32_t WRITE_IF_CHANGED(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+// Sounds (audio_wav.cpp writes them, audio_intro.cpp makes the intro's):
+// 16-bit PCM WAV, stereo, at one rate. A sound is drawn as float samples in
+// -1..1, then rounded and clipped.
+constexpr int32_t MEDIA_WAV_RATE = 22050;
+constexpr int32_t MEDIA_WAV_CHANNELS = 2;
+
+struct MediaSound {
+    std::vector<float> left;
+    std::vector<float> right;
+};
+
+std::vector<uint8_t> ENCODE_WAV(const MediaSound& sound);
+
+// The intro's three sounds: 0 the opening sting, 1 the loopable bed under
+// the countdown, 2 the closing chord.
+bool COMPOSE_INTRO_SOUND(int32_t which, std::vector<uint8_t>* out);
+
+// Music: standard MIDI files of format 1 (audio_midi.cpp writes them from a
+// tune's written-out design; audio_tunes.cpp holds the five tunes), General
+// MIDI programs, drums on channel 10. Variant: the track number of the file
+// name (2..6 for ZOK02..ZOK06).
+bool COMPOSE_TUNE(int32_t number, std::vector<uint8_t>* out);
+
+constexpr int32_t TUNE_TICKS_PER_QUARTER = 480;
+constexpr int32_t TUNE_MAX_VOICES = 8;
+constexpr int32_t TUNE_DRUM_CHANNEL = 9;  // channel 10 as musicians count
+
+// One instrument: its channel, General MIDI program and mix.
+struct TuneVoice {
+    int32_t channel;  // 0..15; TUNE_DRUM_CHANNEL is the drum kit
+    int32_t program;  // 0..127 (unused on the drum channel)
+    int32_t volume;   // controller 7
+    int32_t pan;      // controller 10, 64 the centre
+    int32_t reverb;   // controller 91
+};
+
+// A stretch of the tune: its chords and what each voice plays over them.
+// Lengths count sixteenth notes. The chords are "name:length" (C, Dm, G7,
+// Fmaj7, Bbsus4, Am7/G ...). A voice's line is one of
+//   "mel: E5:4 D5:2 r:2 ..."  a melody of notes and rests, as long as the chords
+//                              ("mel+12:", "mel-12:" play it transposed);
+//   "pad:<octave>"             the chord held, voiced within that octave;
+//   "arp:<octave>:<steps>"     one symbol a sixteenth, repeated: 0-9 a chord
+//                              tone counted up from that octave, C the whole
+//                              chord, - hold, . silence;
+//   "bass:<octave>:<steps>"    the same with R root (or the slash note), 3 third,
+//                              5 fifth, 7 seventh, 8 octave, L the fifth below;
+//   "drum: 36:x...o...,42:x.x." one step pattern a drum (x strong, o medium,
+//                              g ghost), each repeated through the stretch
+//                              ("!49:x" plays once, from the stretch's start).
+struct TuneSection {
+    const char* chords;
+    const char* lines[TUNE_MAX_VOICES];
+    int32_t dynamics;  // percent of the written loudness
+};
+
+struct TuneDesign {
+    const char* title;
+    int32_t quartersPerMinute;
+    int32_t meterTop;
+    int32_t meterBottom;
+    const TuneVoice* voices;
+    int32_t voiceCount;
+    const TuneSection* sections;
+    int32_t sectionCount;
+    const char* form;  // section letters in playing order, 'A' the first section
+    uint32_t seed;     // for small, repeatable variations of loudness
+};
+
+// False, with a message naming the place, when the design does not parse or
+// a line's length disagrees with its chords.
+bool ENCODE_TUNE(const TuneDesign& design, std::vector<uint8_t>* out);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/language.h"
@@ -88,6 +92,231 @@ bool DecodeTga(const std::vector<uint8_t>& data, TgaImage* image, std::string* w
         std::copy_n(&stored[static_cast<size_t>(from) * image->width], image->width,
                     &image->pixels[static_cast<size_t>(y) * image->width]);
     }
+    return true;
+}
+
+// A decoded 16-bit PCM WAV: frames interleaved by channel.
+struct WavSound {
+    int32_t rate = 0;
+    int32_t channels = 0;
+    int32_t bits = 0;
+    std::vector<int16_t> samples;
+};
+
+uint32_t Le32(const std::vector<uint8_t>& data, size_t at) {
+    return data[at] | (data[at + 1] << 8) | (data[at + 2] << 16) | (uint32_t{data[at + 3]} << 24);
+}
+
+uint32_t Le16(const std::vector<uint8_t>& data, size_t at) {
+    return data[at] | (data[at + 1] << 8);
+}
+
+// Walks the RIFF chunks: one PCM format chunk, then the data, whole frames.
+bool DecodeWav(const std::vector<uint8_t>& data, WavSound* sound, std::string* why) {
+    if (data.size() < 12 || std::memcmp(data.data(), "RIFF", 4) != 0 ||
+        std::memcmp(data.data() + 8, "WAVE", 4) != 0) {
+        *why = "not a RIFF WAVE file";
+        return false;
+    }
+    if (Le32(data, 4) != data.size() - 8) {
+        *why = "RIFF size disagrees with the file";
+        return false;
+    }
+    bool haveFormat = false;
+    size_t at = 12;
+    while (at + 8 <= data.size()) {
+        const uint32_t size = Le32(data, at + 4);
+        if (size > data.size() - at - 8) {
+            *why = "a chunk runs past the end";
+            return false;
+        }
+        const size_t body = at + 8;
+        if (std::memcmp(&data[at], "fmt ", 4) == 0 && size >= 16) {
+            if (Le16(data, body) != 1) {
+                *why = "not PCM";
+                return false;
+            }
+            sound->channels = static_cast<int32_t>(Le16(data, body + 2));
+            sound->rate = static_cast<int32_t>(Le32(data, body + 4));
+            sound->bits = static_cast<int32_t>(Le16(data, body + 14));
+            const uint32_t align = Le16(data, body + 12);
+            if (sound->bits != 16 || align != static_cast<uint32_t>(sound->channels) * 2 ||
+                Le32(data, body + 8) != align * static_cast<uint32_t>(sound->rate)) {
+                *why = "format fields disagree";
+                return false;
+            }
+            haveFormat = true;
+        } else if (std::memcmp(&data[at], "data", 4) == 0) {
+            if (!haveFormat || sound->channels < 1 || size % (2 * sound->channels) != 0) {
+                *why = "data before the format, or not whole frames";
+                return false;
+            }
+            sound->samples.resize(size / 2);
+            for (size_t i = 0; i < sound->samples.size(); ++i) {
+                sound->samples[i] = static_cast<int16_t>(Le16(data, body + 2 * i));
+            }
+            return true;
+        }
+        at = body + size + (size & 1);
+    }
+    *why = "no data chunk";
+    return false;
+}
+
+// What a MIDI file holds, as a player reads it.
+struct MidiSummary {
+    int32_t format = -1;
+    int32_t tracks = 0;
+    double seconds = 0.0;             // to the last end of track, through the tempo map
+    int32_t notes = 0;
+    std::vector<int32_t> channelNotes = std::vector<int32_t>(16, 0);
+    std::vector<bool> programSet = std::vector<bool>(16, false);  // before the channel's first note
+    int32_t drumKeysOutOfRange = 0;
+};
+
+uint32_t Be(const std::vector<uint8_t>& data, size_t at, int32_t bytes) {
+    uint32_t value = 0;
+    for (int32_t i = 0; i < bytes; ++i) {
+        value = (value << 8) | data[at + i];
+    }
+    return value;
+}
+
+bool ReadVarLength(const std::vector<uint8_t>& data, size_t end, size_t* at, uint32_t* value) {
+    *value = 0;
+    for (int32_t i = 0; i < 4; ++i) {
+        if (*at >= end) {
+            return false;
+        }
+        const uint8_t byte = data[(*at)++];
+        *value = (*value << 7) | (byte & 0x7F);
+        if ((byte & 0x80) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads every track and event (running status allowed): each note-on must
+// meet its note-off on the same channel and key, each track must end with
+// its end-of-track event.
+bool ReadMidi(const std::vector<uint8_t>& data, MidiSummary* summary, std::string* why) {
+    if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0 || Be(data, 4, 4) != 6) {
+        *why = "no MIDI header";
+        return false;
+    }
+    summary->format = static_cast<int32_t>(Be(data, 8, 2));
+    summary->tracks = static_cast<int32_t>(Be(data, 10, 2));
+    const uint32_t division = Be(data, 12, 2);
+    if (division == 0 || (division & 0x8000) != 0) {
+        *why = "not counted in ticks per quarter note";
+        return false;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> tempos;  // tick, microseconds a quarter
+    uint32_t lastTick = 0;
+    size_t at = 14;
+    for (int32_t track = 0; track < summary->tracks; ++track) {
+        if (data.size() - at < 8 || std::memcmp(&data[at], "MTrk", 4) != 0 ||
+            Be(data, at + 4, 4) > data.size() - at - 8) {
+            *why = "track " + std::to_string(track) + " missing or cut short";
+            return false;
+        }
+        const size_t end = at + 8 + Be(data, at + 4, 4);
+        at += 8;
+        uint32_t tick = 0;
+        uint8_t status = 0;
+        bool ended = false;
+        std::vector<int32_t> held(16 * 128, 0);
+        while (at < end && !ended) {
+            uint32_t delta = 0;
+            if (!ReadVarLength(data, end, &at, &delta) || at >= end) {
+                *why = "bad delta time";
+                return false;
+            }
+            tick += delta;
+            if (data[at] & 0x80) {
+                status = data[at++];
+            } else if (status < 0x80 || status >= 0xF0) {
+                *why = "running status with no status";
+                return false;
+            }
+            if (status == 0xFF) {
+                if (end - at < 1) {
+                    *why = "meta event cut short";
+                    return false;
+                }
+                const uint8_t type = data[at++];
+                uint32_t length = 0;
+                if (!ReadVarLength(data, end, &at, &length) || length > end - at) {
+                    *why = "meta event cut short";
+                    return false;
+                }
+                if (type == 0x51 && length == 3) {
+                    tempos.push_back({tick, Be(data, at, 3)});
+                }
+                ended = type == 0x2F;
+                at += length;
+                status = 0;
+                continue;
+            }
+            if (status == 0xF0 || status == 0xF7) {
+                uint32_t length = 0;
+                if (!ReadVarLength(data, end, &at, &length) || length > end - at) {
+                    *why = "system exclusive cut short";
+                    return false;
+                }
+                at += length;
+                status = 0;
+                continue;
+            }
+            const int32_t kind = status >> 4;
+            const int32_t channel = status & 0x0F;
+            const size_t bytes = (kind == 0xC || kind == 0xD) ? 1 : 2;
+            if (end - at < bytes || data[at] >= 0x80 || (bytes == 2 && data[at + 1] >= 0x80)) {
+                *why = "channel event cut short or malformed";
+                return false;
+            }
+            const int32_t key = data[at];
+            if (kind == 0x9 && data[at + 1] > 0) {
+                ++held[channel * 128 + key];
+                ++summary->notes;
+                ++summary->channelNotes[channel];
+                if (channel == 9 && (key < 27 || key > 87)) {
+                    ++summary->drumKeysOutOfRange;
+                }
+            } else if (kind == 0x8 || kind == 0x9) {
+                if (held[channel * 128 + key] == 0) {
+                    *why = "note-off without its note-on";
+                    return false;
+                }
+                --held[channel * 128 + key];
+            } else if (kind == 0xC && summary->channelNotes[channel] == 0) {
+                summary->programSet[channel] = true;
+            }
+            at += bytes;
+        }
+        if (!ended || at != end) {
+            *why = "track " + std::to_string(track) + " does not end with its end-of-track event";
+            return false;
+        }
+        if (std::count(held.begin(), held.end(), 0) != static_cast<std::ptrdiff_t>(held.size())) {
+            *why = "a note is never released";
+            return false;
+        }
+        lastTick = std::max(lastTick, tick);
+    }
+    std::stable_sort(tempos.begin(), tempos.end());
+    double seconds = 0.0;
+    uint32_t from = 0;
+    uint32_t tempo = 500000;  // the standard's default, 120 quarters a minute
+    for (const auto& [tick, microseconds] : tempos) {
+        const uint32_t until = std::min(tick, lastTick);
+        seconds += (until - std::min(from, until)) * (tempo / 1e6) / division;
+        from = std::max(from, until);
+        tempo = microseconds;
+    }
+    seconds += (lastTick - from) * (tempo / 1e6) / division;
+    summary->seconds = seconds;
     return true;
 }
 
@@ -186,6 +415,95 @@ TEST(MediaCheck, CursorsPointAtTheirTopLeftCorner) {
         }
         EXPECT_TRUE(cornerInk);
         EXPECT_EQ(image.pixels[31 * 32 + 31] >> 24, 0u);
+    }
+}
+
+TEST(MediaCheck, EverySoundIsPresentUnderItsExactNameInItsFormatAndLength) {
+    for (const MediaSoundFile& file : kMediaSounds) {
+        SCOPED_TRACE(file.name);
+        const fs::path path = fs::path(ROSTAVELL_GAME_DIR) / file.name;
+        ASSERT_TRUE(HasExactName(path)) << path;
+        std::string why;
+        if (file.kind == MEDIA_SOUND_WAV) {
+            WavSound sound;
+            ASSERT_TRUE(DecodeWav(ReadBytes(path), &sound, &why)) << why;
+            EXPECT_EQ(sound.rate, file.rate);
+            EXPECT_EQ(sound.channels, file.channels);
+            EXPECT_EQ(sound.bits, 16);
+            const double seconds =
+                static_cast<double>(sound.samples.size()) / sound.channels / sound.rate;
+            EXPECT_GE(seconds, file.minSeconds);
+            EXPECT_LE(seconds, file.maxSeconds);
+        } else {
+            MidiSummary midi;
+            ASSERT_TRUE(ReadMidi(ReadBytes(path), &midi, &why)) << why;
+            EXPECT_TRUE(midi.format == 0 || midi.format == 1);
+            EXPECT_GE(midi.seconds, file.minSeconds);
+        }
+    }
+}
+
+// Every voice of a tune names its instrument before it plays, the drum kit
+// sits on channel 10 with keys of the kit, and a tune has several parts.
+TEST(MediaCheck, TunesAreGeneralMidiWithDrumsOnChannelTen) {
+    for (const MediaSoundFile& file : kMediaSounds) {
+        if (file.kind != MEDIA_SOUND_MIDI) {
+            continue;
+        }
+        SCOPED_TRACE(file.name);
+        MidiSummary midi;
+        std::string why;
+        ASSERT_TRUE(ReadMidi(ReadBytes(fs::path(ROSTAVELL_GAME_DIR) / file.name), &midi, &why))
+            << why;
+        int32_t melodic = 0;
+        for (int32_t channel = 0; channel < 16; ++channel) {
+            if (channel != 9 && midi.channelNotes[channel] > 0) {
+                ++melodic;
+                EXPECT_TRUE(midi.programSet[channel]) << "channel " << channel + 1;
+            }
+        }
+        EXPECT_GE(melodic, 3);
+        EXPECT_EQ(midi.channelNotes[9] > 0, file.drums);
+        EXPECT_EQ(midi.drumKeysOutOfRange, 0);
+    }
+}
+
+// The intro's sounds start and end without a click: the sting and the
+// closing chord fade to silence and never clip; the bed starts at silence
+// and its last frame runs on into its first as smoothly as any two
+// neighbouring frames inside it, so it can play round.
+TEST(MediaCheck, IntroSoundsAreClickFreeAndTheBedLoops) {
+    for (const MediaSoundFile& file : kMediaSounds) {
+        if (file.kind != MEDIA_SOUND_WAV) {
+            continue;
+        }
+        SCOPED_TRACE(file.name);
+        WavSound sound;
+        std::string why;
+        ASSERT_TRUE(DecodeWav(ReadBytes(fs::path(ROSTAVELL_GAME_DIR) / file.name), &sound, &why))
+            << why;
+        const size_t frames = sound.samples.size() / sound.channels;
+        ASSERT_GT(frames, 2u);
+        for (int32_t c = 0; c < sound.channels; ++c) {
+            auto at = [&](size_t frame) {
+                return static_cast<int32_t>(sound.samples[(frame % frames) * sound.channels + c]);
+            };
+            int32_t peak = 0;
+            int32_t roughest = 0;  // the largest bend between neighbouring frames
+            for (size_t i = 1; i + 1 < frames; ++i) {
+                peak = std::max(peak, std::abs(at(i)));
+                roughest = std::max(roughest, std::abs(at(i + 1) - 2 * at(i) + at(i - 1)));
+            }
+            EXPECT_LT(peak, 32767) << "clipped";
+            EXPECT_GT(peak, 3000) << "nearly silent";
+            EXPECT_LE(std::abs(at(0)), 64) << "starts with a step";
+            if (file.loops) {
+                EXPECT_LE(std::abs(at(frames) - 2 * at(frames - 1) + at(frames - 2)), roughest);
+                EXPECT_LE(std::abs(at(frames + 1) - 2 * at(frames) + at(frames - 1)), roughest);
+            } else {
+                EXPECT_LE(std::abs(at(frames - 1)), 64) << "ends with a step";
+            }
+        }
     }
 }
 

@@ -24,6 +24,18 @@ namespace fs = std::filesystem;
 const char kGenerator[] = ROSTAVELL_GAME_DIR "/../tools/rostavell_mediagen";
 const char kFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// Every generated file: the pictures, then the sounds and music.
+std::vector<const char*> GeneratedNames() {
+    std::vector<const char*> names;
+    for (const MediaImageFile& file : kMediaImages) {
+        names.push_back(file.name);
+    }
+    for (const MediaSoundFile& file : kMediaSounds) {
+        names.push_back(file.name);
+    }
+    return names;
+}
+
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -77,25 +89,26 @@ TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
     ASSERT_EQ(Run(first), 0);
     ASSERT_EQ(Run(second), 0);
     const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-    for (const MediaImageFile& file : kMediaImages) {
-        SCOPED_TRACE(file.name);
-        const std::vector<uint8_t> bytes = ReadBytes(first / file.name);
+    const std::vector<const char*> names = GeneratedNames();
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> bytes = ReadBytes(first / name);
         ASSERT_FALSE(bytes.empty());
-        EXPECT_EQ(bytes, ReadBytes(second / file.name));
-        fs::last_write_time(first / file.name, old);
+        EXPECT_EQ(bytes, ReadBytes(second / name));
+        fs::last_write_time(first / name, old);
     }
     // One damaged file is written again; the rest keep their times.
     const fs::path damaged = first / kMediaImages[0].name;
     std::ofstream(damaged, std::ios::binary | std::ios::trunc) << "damaged";
     fs::last_write_time(damaged, old);
     ASSERT_EQ(Run(first), 0);
-    for (const MediaImageFile& file : kMediaImages) {
-        SCOPED_TRACE(file.name);
-        EXPECT_EQ(ReadBytes(first / file.name), ReadBytes(second / file.name));
-        if (first / file.name == damaged) {
-            EXPECT_GT(fs::last_write_time(first / file.name), old);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadBytes(first / name), ReadBytes(second / name));
+        if (first / name == damaged) {
+            EXPECT_GT(fs::last_write_time(first / name), old);
         } else {
-            EXPECT_EQ(fs::last_write_time(first / file.name), old);
+            EXPECT_EQ(fs::last_write_time(first / name), old);
         }
     }
 }
