@@ -6,6 +6,7 @@
 #include "core/debug_output.h"
 #include "core/services.h"
 #include "lot/lot_mode.h"
+#include "ui/hints.h"
 #include "ui/modes.h"
 #include "ui/screen_widgets.h"
 
@@ -48,6 +49,10 @@ void INSTALL_MODEL_SERVICES() {
     g_modelServices.unloadLot = UNLOAD_LOT;
     g_modelServices.loadHandCursor = LOAD_HAND_CURSOR;
     g_modelServices.lastScreenOpened = [] { return g_screen; };
+    g_modelServices.frameSeconds = [] { return g_app.elapsedTime; };
+    g_modelServices.openScreen = OPEN_SCREEN;
+    g_modelServices.closeScreen = CLOSE_SCREEN;
+    g_modelServices.showHint = SHOW_HINT;
 }
 
 INT WIN_MAIN(HINSTANCE instance) {

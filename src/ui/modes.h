@@ -17,56 +17,8 @@
 
 #include <cstdint>
 
+#include "core/screen_state.h"  // mode codes, screen ids, g_screen and g_screenOpen
 #include "media/sprite_object.h"
-
-// ---- Mode codes ----------------------------------------------------------------
-constexpr int32_t MODE_INTRO = 10;
-constexpr int32_t MODE_EDITOR = 32;
-constexpr int32_t MODE_LOADING = 33;
-constexpr int32_t MODE_LOAD_GAME = 39;
-constexpr int32_t MODE_LOT = 44;
-constexpr int32_t MODE_TEXT_PAGE = 51;
-constexpr int32_t MODE_OPTIONS = 60;
-constexpr int32_t MODE_MAIN_MENU = 103;
-constexpr int32_t MODE_NEW_GAME = 104;
-
-// ---- Screen ids ----------------------------------------------------------------
-// The 27 building screens.
-constexpr int32_t SCREEN_CURRENT_POSITION_BUILDING = 8;
-constexpr int32_t SCREEN_NEWS_STAND = 9;
-constexpr int32_t SCREEN_FINANCE_OFFICE = 10;
-constexpr int32_t SCREEN_AWARDS_BUILDING = 11;
-constexpr int32_t SCREEN_IN_DEVELOPMENT_OFFICE = 12;
-constexpr int32_t SCREEN_DIRECTORS_BUILDING = 13;
-constexpr int32_t SCREEN_SCRIPTWRITERS_HUT = 14;
-constexpr int32_t SCREEN_PRE_PRODUCTION_BOARD = 15;
-constexpr int32_t SCREEN_D_OF_PS_HUT = 16;
-constexpr int32_t SCREEN_COSTUME_SHOP = 17;
-constexpr int32_t SCREEN_MAKE_UP_SHOP = 18;
-constexpr int32_t SCREEN_ACTORS_TRAILER = 19;
-constexpr int32_t SCREEN_ACTRESSES_TRAILER = 20;
-constexpr int32_t SCREEN_REST_OF_CAST_HUT = 21;
-constexpr int32_t SCREEN_SOUNDSTAGE = 22;
-constexpr int32_t SCREEN_POST_PRODUCTION_OFFICE = 25;
-constexpr int32_t SCREEN_EDITORS_HUT = 26;
-constexpr int32_t SCREEN_MUSIC_SHELL = 27;
-constexpr int32_t SCREEN_SOUND_UNIT = 28;
-constexpr int32_t SCREEN_SOUND_FX_ROOM = 29;
-constexpr int32_t SCREEN_CGI_UNIT = 30;
-constexpr int32_t SCREEN_SPECIAL_FX_HUT = 31;
-constexpr int32_t SCREEN_ON_RELEASE_OFFICE = 32;
-constexpr int32_t SCREEN_US_WAREHOUSE = 33;
-constexpr int32_t SCREEN_INTERNATIONAL_WAREHOUSE = 34;
-constexpr int32_t SCREEN_DVD_WAREHOUSE = 35;
-constexpr int32_t SCREEN_TV_RIGHTS_OFFICE = 36;
-// The other overlays.
-constexpr int32_t SCREEN_GAME_MENU = 41;
-constexpr int32_t SCREEN_NEW_FILM = 42;
-constexpr int32_t SCREEN_TEST_SCREENING = 49;
-constexpr int32_t SCREEN_CRITICS_SCREENING = 50;
-constexpr int32_t SCREEN_PEOPLE_EDITOR = 52;
-constexpr int32_t SCREEN_BUILDING_MAP = 53;
-constexpr int32_t SCREEN_OPTIONS = 60;
 
 // Lot building number (1..27, as the walk graph and the picking number them)
 // to the id of its screen; entry 0 is not used.
@@ -84,8 +36,6 @@ typedef void (*FrameHandler)(float frameTime);
 extern int32_t g_mode;          // current mode; written only by SWITCH_MODE
 extern int32_t g_previousMode;  // the mode left, or the mode a screen opened over; 999 at start
 extern uint8_t g_modeReady;     // 0 while a mode switch runs: nothing is drawn then
-extern int32_t g_screen;        // the last screen opened; kept after it closes
-extern uint8_t g_screenOpen;    // a screen is open now
 // Null only at start, before anything was installed.
 extern MessageHandler g_messageHandler;
 extern FrameHandler g_frameHandler;
