@@ -1,5 +1,7 @@
 #include "game/film_ranking.h"
 
+#include <algorithm>
+
 #include "game/calendar.h"
 #include "game/tables.h"
 
@@ -127,24 +129,22 @@ void SORT_FILM_RANKING(int32_t key) {
         ++n;
     }
     const int32_t lastWeek = PREVIOUS_WEEK();
-    int64_t figures[FILM_COUNT];
+    struct Ranked {
+        int64_t figure;
+        int32_t film;
+    };
+    Ranked ranked[FILM_COUNT];
     for (int32_t j = 0; j < n; ++j) {
-        if (!RankFigure(key, g_films[g_filmRanking[j]], lastWeek, &figures[j])) {
+        ranked[j].film = g_filmRanking[j];
+        if (!RankFigure(key, g_films[ranked[j].film], lastWeek, &ranked[j].figure)) {
             return;
         }
     }
-    // A bubble sort that swaps only a smaller figure ahead of a larger one,
-    // so equal figures keep their index order.
-    for (int32_t pass = 0; pass < n; ++pass) {
-        for (int32_t j = 0; j + 1 < n; ++j) {
-            if (figures[j] < figures[j + 1]) {
-                const int64_t figure = figures[j];
-                figures[j] = figures[j + 1];
-                figures[j + 1] = figure;
-                const int32_t film = g_filmRanking[j];
-                g_filmRanking[j] = g_filmRanking[j + 1];
-                g_filmRanking[j + 1] = film;
-            }
-        }
+    // Largest figure first; a stable sort, so equal figures keep their
+    // index order (the order a swap-only-when-smaller bubble sort gives).
+    std::stable_sort(ranked, ranked + n,
+                     [](const Ranked& a, const Ranked& b) { return a.figure > b.figure; });
+    for (int32_t j = 0; j < n; ++j) {
+        g_filmRanking[j] = ranked[j].film;
     }
 }
