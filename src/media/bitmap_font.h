@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "media/screen_states.h"
 #include "platform/d3d/d3d8.h"
 
 constexpr int32_t FONT_E = 0;  // "interface\Font1E.tga"
@@ -14,6 +15,11 @@ constexpr int32_t FONT_G = 2;  // "interface\Font1G.tga"
 
 constexpr int32_t FONT_FILE_NAME_SIZE = 80;
 constexpr int32_t FONT_GLYPH_COUNT = 224;  // codes 32..255
+constexpr int32_t FONT_FIRST_CODE = 32;
+constexpr int32_t FONT_LAST_CODE = 254;
+constexpr int32_t FONT_GRID_COLUMNS = 20;
+// The print buffer: 700 glyph quads of six screen vertices.
+constexpr UINT FONT_VERTEX_BUFFER_BYTES = GLYPH_VERTEX_CAPACITY * sizeof(ScreenVertex);  // 117,600
 
 class CBitmapFont {
 public:
@@ -31,6 +37,8 @@ public:
     int32_t PrintText(float x, float y, uint32_t colour, const char* text);
     // The text in shadowColour at the shadow offsets, then in textColour.
     void PrintWithShadow(float x, float y, const char* text);
+    // The height of a text line: the cell height of code 32 as drawn.
+    float LineHeight() const;
 
     char fileName[FONT_FILE_NAME_SIZE];
     IDirect3DDevice8* device;  // not owned; null until loaded
@@ -47,3 +55,8 @@ public:
     float shadowOffsetX;
     float shadowOffsetY;
 };
+
+// The advance width of code (taken as 0..255) in the kind's table; any kind
+// other than FONT_F and FONT_G reads FONT_E's. The user interface measures
+// text with it, so its widths agree with what is drawn.
+int32_t GET_GLYPH_WIDTH(int32_t kind, char code);
