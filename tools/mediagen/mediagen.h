@@ -70,6 +70,14 @@ const MediaDecl* MEDIA_LIST(int32_t* count);
 bool DRAW_FONT_SHEET(const MediaContext& context, int32_t fontKind, MediaImage* out);
 bool DRAW_CURSOR(const MediaContext& context, int32_t shape, MediaImage* out);
 
+// The interface's kinds (pictures.cpp), each with its own table of members:
+// a full-screen background, a framed panel, a labelled button and a sheet of
+// icon cells. The declaration's size is the picture's.
+bool DRAW_BACKGROUND(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_PANEL(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_BUTTON(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_ICON_SHEET(const MediaContext& context, int32_t variant, MediaImage* out);
+
 // Encoders (image_files.cpp). TGA: true colour, stored top row first, 8 alpha
 // bits at 32-bit depth; run-length packets never cross a row, which the game's
 // own reader relies on. 24-bit drops alpha; JPEG drops alpha, fixed quality.

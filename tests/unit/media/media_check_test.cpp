@@ -15,6 +15,7 @@
 #include "core/text_format.h"
 #include "media_files.h"
 #include "platform/base/win_base.h"
+#include "platform/jpeg/jpeg_library.h"
 
 namespace {
 
@@ -363,6 +364,18 @@ TEST(MediaCheck, EveryImageIsPresentUnderItsExactNameWithItsSizeAndDepth) {
         SCOPED_TRACE(file.name);
         const fs::path path = fs::path(ROSTAVELL_GAME_DIR) / file.name;
         ASSERT_TRUE(HasExactName(path)) << path;
+        if (path.extension() == ".jpg") {
+            PlatJpegProperties props = {};
+            ASSERT_EQ(PlatJpegInit(&props), PLAT_JPEG_OK);
+            const std::string name = path.string();
+            props.jpegFile = name.c_str();
+            EXPECT_EQ(PlatJpegRead(&props, PLAT_JPEG_READ_PARAMS), PLAT_JPEG_OK);
+            EXPECT_EQ(props.jpegWidth, file.width);
+            EXPECT_EQ(props.jpegHeight, file.height);
+            EXPECT_EQ(props.jpegChannels * 8, file.depth);
+            PlatJpegFree(&props);
+            continue;
+        }
         TgaImage image;
         std::string why;
         ASSERT_TRUE(DecodeTga(ReadBytes(path), &image, &why)) << why;

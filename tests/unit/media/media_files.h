@@ -10,7 +10,7 @@ struct MediaImageFile {
     const char* name;
     int32_t width;
     int32_t height;
-    int32_t depth;
+    int32_t depth;  // a JPEG's is 24: three channels
 };
 
 inline constexpr MediaImageFile kMediaImages[] = {
@@ -19,6 +19,12 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"interface/Font1G.tga", 512, 256, 32},
     {"interface/cursor.tga", 32, 32, 32},
     {"interface/cursor2.tga", 32, 32, 32},
+    {"interface/loading.jpg", 800, 600, 24},
+    {"interface/tutor.tga", 256, 256, 32},
+    {"interface/offer.tga", 80, 26, 32},
+    {"interface/go.tga", 64, 26, 32},
+    {"interface/cancel.tga", 102, 26, 32},
+    {"interface/arrows.tga", 72, 18, 32},
 };
 
 enum MediaSoundKind : int32_t {
