@@ -120,16 +120,17 @@ int64_t MarketingCharge(FilmRecord& f) {
     return charge;
 }
 
-void ReleaseWeek(int32_t film, int32_t now) {
+void ReleaseWeek(int32_t film, int32_t now, RecentReleases* recent) {
     FilmRecord& f = g_films[film];
     SetUpRelease(film, now);
+    NOTE_RECENT_RELEASE(film, now, recent);
     StampReleaseWeeks(f, now);
     if (f.videoStock > 0 && f.videoClass == INDEX_NONE) {
         // The release outgoings booked so far this week: the first pressing.
         f.videoClass = VIDEO_CLASS(f.outgoingsThisWeek[COST_RELEASE]);
         f.videoBase = BASE_GROSS_BY_CLASS(f.videoClass);
     }
-    const WeekTakings takings = CINEMA_TAKINGS(film);
+    const WeekTakings takings = CINEMA_TAKINGS(film, recent);
     const int32_t us = TRUNCATE_DOLLARS(takings.us);
     const int32_t international = TRUNCATE_DOLLARS(takings.international);
     const int32_t video = TRUNCATE_DOLLARS(takings.video);
@@ -148,6 +149,10 @@ void ReleaseWeek(int32_t film, int32_t now) {
 
 // Pass 1: each film's own week.
 void FilmWeeks(int32_t now) {
+    // Releases set up in this pass start now, so they join the list as
+    // they come; no film leaves it within the week.
+    RecentReleases recent;
+    LIST_RECENT_RELEASES(now, &recent);
     for (int32_t film = 0; film < FILM_COUNT; ++film) {
         FilmRecord& f = g_films[film];
         if (f.stage == STAGE_IN_PRODUCTION) {
@@ -158,7 +163,7 @@ void FilmWeeks(int32_t now) {
             AddTo(f.outgoingsThisWeek[COST_PRODUCTION],
                   format + costume + makeup * f.makeupArtists);
         } else if (f.stage == STAGE_ON_RELEASE) {
-            ReleaseWeek(film, now);
+            ReleaseWeek(film, now, &recent);
         }
     }
 }

@@ -159,19 +159,6 @@ bool StartedRecently(const FilmRecord& other, int32_t now) {
     return static_cast<int64_t>(now) - other.releaseStartWeek <= kCompetitionWeeks;
 }
 
-// Other films of the same setting whose release began in the last ten weeks
-// (films never released count while week 10 of the game has not passed).
-int32_t SameSettingCount(int32_t film, int32_t now) {
-    const FilmRecord& f = g_films[film];
-    int32_t n = 0;
-    for (int32_t j = 0; j < FILM_COUNT && n < kSettingCompetitionCap; ++j) {
-        if (j != film && StartedRecently(g_films[j], now) && g_films[j].setting == f.setting) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 bool StrongerInAGenre(const FilmRecord& f, const FilmRecord& other) {
     for (int32_t g = 0; g < GENRE_COUNT; ++g) {
         if (f.genreLevels[g] != 0 && other.genreLevels[g] > f.genreLevels[g]) {
@@ -181,12 +168,37 @@ bool StrongerInAGenre(const FilmRecord& f, const FilmRecord& other) {
     return false;
 }
 
-int32_t GenreCompetitorCount(int32_t film, int32_t now) {
+struct Competition {
+    int32_t sameSetting;  // capped at kSettingCompetitionCap
+    int32_t strongerInAGenre;
+};
+
+void CountOne(const FilmRecord& f, const FilmRecord& other, Competition* c) {
+    if (c->sameSetting < kSettingCompetitionCap && other.setting == f.setting) {
+        ++c->sameSetting;
+    }
+    if (StrongerInAGenre(f, other)) {
+        ++c->strongerInAGenre;
+    }
+}
+
+// The other recent releases: how many share the film's setting, and how
+// many are stronger in one of its genres.
+Competition CountCompetition(int32_t film, int32_t now, const RecentReleases* recent) {
     const FilmRecord& f = g_films[film];
-    int32_t c = 0;
+    Competition c = {0, 0};
+    if (recent != nullptr) {
+        for (int32_t i = 0; i < recent->count; ++i) {
+            const int32_t j = recent->films[i];
+            if (j != film && StartedRecently(g_films[j], now)) {
+                CountOne(f, g_films[j], &c);
+            }
+        }
+        return c;
+    }
     for (int32_t j = 0; j < FILM_COUNT; ++j) {
-        if (j != film && StartedRecently(g_films[j], now) && StrongerInAGenre(f, g_films[j])) {
-            ++c;
+        if (j != film && StartedRecently(g_films[j], now)) {
+            CountOne(f, g_films[j], &c);
         }
     }
     return c;
@@ -358,7 +370,22 @@ float INTERNATIONAL_APPEAL(int32_t film) {
     return a > 1.5f ? 1.5f : a;
 }
 
-WeekTakings CINEMA_TAKINGS(int32_t film) {
+void LIST_RECENT_RELEASES(int32_t now, RecentReleases* out) {
+    out->count = 0;
+    for (int32_t film = 0; film < FILM_COUNT; ++film) {
+        out->listed[film] = 0;
+        NOTE_RECENT_RELEASE(film, now, out);
+    }
+}
+
+void NOTE_RECENT_RELEASE(int32_t film, int32_t now, RecentReleases* recent) {
+    if (IS_FILM_INDEX(film) && recent->listed[film] == 0 && StartedRecently(g_films[film], now)) {
+        recent->listed[film] = 1;
+        recent->films[recent->count++] = film;
+    }
+}
+
+WeekTakings CINEMA_TAKINGS(int32_t film, const RecentReleases* recent) {
     WeekTakings takings = {0.0f, 0.0f, 0.0f};
     if (!IS_FILM_INDEX(film)) {
         return takings;
@@ -384,7 +411,8 @@ WeekTakings CINEMA_TAKINGS(int32_t film) {
     us -= COMPUTE_WEAKNESS_COST(film, us);
     international -= COMPUTE_WEAKNESS_COST(film, international);
 
-    const float sameSetting = static_cast<float>(3 * SameSettingCount(film, now));
+    const Competition competition = CountCompetition(film, now, recent);
+    const float sameSetting = static_cast<float>(3 * competition.sameSetting);
     us = MinusPercent(us, sameSetting);
     international = MinusPercent(international, sameSetting);
 
@@ -394,7 +422,7 @@ WeekTakings CINEMA_TAKINGS(int32_t film) {
         international = PlusPercent(international, overrun);
     }
 
-    const float genres = static_cast<float>(COMPETITION_PERCENT(GenreCompetitorCount(film, now)));
+    const float genres = static_cast<float>(COMPETITION_PERCENT(competition.strongerInAGenre));
     us = MinusPercent(us, genres);
     international = MinusPercent(international, genres);
 

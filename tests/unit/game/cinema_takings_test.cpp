@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/random.h"
 #include "game/cinema_takings.h"
@@ -232,7 +234,15 @@ TEST_F(CinemaTakings, UsWeekFollowsTheChain) {
         SetWeek(c.now);
         FilmRecord& f = UsFilm(c.weeksAgo);
         c.setup(f);
-        ExpectDollars(CINEMA_TAKINGS(kFilm).us, c.expected, c.name);
+        // Counted over the whole table and from the box office's list of
+        // recent releases, the week is the same.
+        const std::vector<FilmRecord> before(g_films, g_films + FILM_COUNT);
+        const float whole = CINEMA_TAKINGS(kFilm).us;
+        std::copy(before.begin(), before.end(), g_films);
+        RecentReleases recent;
+        LIST_RECENT_RELEASES(Now(), &recent);
+        EXPECT_EQ(CINEMA_TAKINGS(kFilm, &recent).us, whole) << c.name << ", from the list";
+        ExpectDollars(whole, c.expected, c.name);
     }
 }
 
