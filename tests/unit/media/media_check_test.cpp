@@ -385,6 +385,20 @@ TEST(MediaCheck, EveryImageIsPresentUnderItsExactNameWithItsSizeAndDepth) {
     }
 }
 
+TEST(MediaCheck, EveryCopiedDataFileIsPresentUnderItsExactName) {
+    for (const char* name : kMediaDataFiles) {
+        SCOPED_TRACE(name);
+        const fs::path path = fs::path(ROSTAVELL_GAME_DIR) / name;
+        ASSERT_TRUE(HasExactName(path)) << path;
+        const std::vector<uint8_t> bytes = ReadBytes(path);
+        ASSERT_FALSE(bytes.empty());
+        // The shader loader assembles all but the last byte.
+        if (path.extension() == ".nvv") {
+            EXPECT_EQ(bytes.back(), '\n');
+        }
+    }
+}
+
 TEST(MediaCheck, FontSheetsAreWhiteGlyphsInTheirCells) {
     const struct {
         const char* name;

@@ -53,3 +53,13 @@ inline constexpr MediaSoundFile kMediaSounds[] = {
     {"wav/ZOK05.mid", MEDIA_SOUND_MIDI, 0, 0, 60.0, 0.0, false, false},
     {"wav/ZOK06.mid", MEDIA_SOUND_MIDI, 0, 0, 60.0, 0.0, false, true},
 };
+
+// Files the build copies from data/ as they stand, under the names the game
+// opens them by.
+inline constexpr const char* kMediaDataFiles[] = {
+    "english.txt", "films.txt", "actors.txt", "actress.txt", "dirs.txt", "scree.txt",
+    "dop.txt", "editor.txt", "music.txt", "studio.txt", "inprod.txt",
+    "xdata/dummy.x",
+    "shader/membrane.nvv", "shader/stand.nvv", "shader/halo1.nvv", "shader/morph.nvv",
+    "shader/fishm.nvv",
+};
