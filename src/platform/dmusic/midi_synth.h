@@ -1,0 +1,31 @@
+// The one FluidSynth synthesizer of the process: made and given the General
+// MIDI SoundFont on the first MIDI download, then kept for the whole run (the
+// SoundFont is loaded once). Its 64 channels are four groups of 16, one per
+// playing MIDI instance. Loading runs on the game thread; everything else on
+// the thread that renders the current performance.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dmusic/midi_file.h"
+
+constexpr int PLAT_SYNTH_GROUPS = 4;
+
+// True when the synthesizer is there with its SoundFont; the first call makes
+// it (a failure is remembered, with the reason in error).
+bool PlatSynthLoad(std::string* error);
+// True once PlatSynthLoad succeeded.
+bool PlatSynthReady();
+
+// A free group of 16 channels, reset to the General MIDI defaults; -1 when
+// all are taken or there is no synthesizer.
+int PlatSynthAcquireGroup();
+// Gives the group back: its notes are released (cut at once when cut is set).
+void PlatSynthReleaseGroup(int group, bool cut);
+// Sends a channel event to the group's channels.
+void PlatSynthSend(int group, const PlatMidiEvent& event);
+// True while any group is taken or a voice still sounds.
+bool PlatSynthBusy();
+// Renders frames of interleaved stereo into out (overwriting).
+void PlatSynthRender(float* out, uint32_t frames);
