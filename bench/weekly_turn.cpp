@@ -210,25 +210,31 @@ void BM_WeeklyTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_WeeklyTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_SaveGame(benchmark::State& state) {
-    BuildLateGame();
-    Restore(g_kept);
+// Times step, which answers 1 on success, once an iteration beside the
+// floor, and reports <name>_ms, floor_ms, their ratio and the failed steps.
+void TimeAgainstFloor(benchmark::State& state, const std::string& name, int32_t (*step)()) {
     double floor = 0.0;
-    double saves = 0.0;
+    double total = 0.0;
     int32_t failed = 0;
     for (auto _ : state) {
         floor += CopyFloorSeconds();
         const Clock::time_point start = Clock::now();
-        failed += SAVE_GAME(kSlot) == 1 ? 0 : 1;
-        const double save = Seconds(start, Clock::now());
-        saves += save;
-        state.SetIterationTime(save);
+        failed += step() == 1 ? 0 : 1;
+        const double seconds = Seconds(start, Clock::now());
+        total += seconds;
+        state.SetIterationTime(seconds);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["save_ms"] = saves / n * 1000.0;
+    state.counters[name + "_ms"] = total / n * 1000.0;
     state.counters["floor_ms"] = floor / n * 1000.0;
-    state.counters["ratio"] = floor > 0.0 ? saves / floor : 0.0;
+    state.counters["ratio"] = floor > 0.0 ? total / floor : 0.0;
     state.counters["failed"] = failed;
+}
+
+void BM_SaveGame(benchmark::State& state) {
+    BuildLateGame();
+    Restore(g_kept);
+    TimeAgainstFloor(state, "save", [] { return SAVE_GAME(kSlot); });
 }
 BENCHMARK(BM_SaveGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -236,22 +242,7 @@ void BM_LoadGame(benchmark::State& state) {
     BuildLateGame();
     Restore(g_kept);
     SAVE_GAME(kSlot);
-    double floor = 0.0;
-    double loads = 0.0;
-    int32_t failed = 0;
-    for (auto _ : state) {
-        floor += CopyFloorSeconds();
-        const Clock::time_point start = Clock::now();
-        failed += LOAD_GAME(kSlot) == 1 ? 0 : 1;
-        const double load = Seconds(start, Clock::now());
-        loads += load;
-        state.SetIterationTime(load);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = loads / n * 1000.0;
-    state.counters["floor_ms"] = floor / n * 1000.0;
-    state.counters["ratio"] = floor > 0.0 ? loads / floor : 0.0;
-    state.counters["failed"] = failed;
+    TimeAgainstFloor(state, "load", [] { return LOAD_GAME(kSlot); });
 }
 BENCHMARK(BM_LoadGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

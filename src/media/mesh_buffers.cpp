@@ -13,6 +13,21 @@ namespace {
 constexpr DWORD MESH_VERTEX_FVF = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
 constexpr size_t MAX_BUFFER_BYTES = 0xFFFFFFFFu;
 
+// Copies the bytes into a buffer just made; one that cannot be locked is
+// released, so the mesh never keeps a buffer without its geometry.
+template <typename Buffer>
+HRESULT FillNewBuffer(Buffer*& buffer, const void* bytes, size_t size) {
+    BYTE* data = nullptr;
+    if (FAILED(buffer->Lock(0, 0, &data, 0))) {
+        buffer->Release();
+        buffer = nullptr;
+        return E_FAIL;
+    }
+    std::memcpy(data, bytes, size);
+    buffer->Unlock();
+    return 0;
+}
+
 }  // namespace
 
 HRESULT CGameApp::BuildMeshBuffers(int32_t slot, uint8_t rebuild, int32_t) {
@@ -38,14 +53,9 @@ HRESULT CGameApp::BuildMeshBuffers(int32_t slot, uint8_t rebuild, int32_t) {
         mesh->vertexBuffer = nullptr;
         return E_FAIL;
     }
-    BYTE* data = nullptr;
-    if (FAILED(mesh->vertexBuffer->Lock(0, 0, &data, 0))) {
-        mesh->vertexBuffer->Release();
-        mesh->vertexBuffer = nullptr;
+    if (FAILED(FillNewBuffer(mesh->vertexBuffer, mesh->vertices, vertexBytes))) {
         return E_FAIL;
     }
-    std::memcpy(data, mesh->vertices, vertexBytes);
-    mesh->vertexBuffer->Unlock();
 
     if (mesh->indexBuffer != nullptr) {
         mesh->indexBuffer->Release();
@@ -61,14 +71,7 @@ HRESULT CGameApp::BuildMeshBuffers(int32_t slot, uint8_t rebuild, int32_t) {
         mesh->indexBuffer = nullptr;
         return E_FAIL;
     }
-    if (FAILED(mesh->indexBuffer->Lock(0, 0, &data, 0))) {
-        mesh->indexBuffer->Release();
-        mesh->indexBuffer = nullptr;
-        return E_FAIL;
-    }
-    std::memcpy(data, mesh->indices, indexBytes);
-    mesh->indexBuffer->Unlock();
-    return 0;
+    return FillNewBuffer(mesh->indexBuffer, mesh->indices, indexBytes);
 }
 
 int32_t BUILD_RESOURCE_BUFFERS(int32_t slot, int32_t) {

@@ -23,6 +23,36 @@ int32_t Truncate(float value) { return static_cast<int32_t>(value); }
 
 bool StripFull(uint32_t primitiveCount) { return primitiveCount * 3 > GLYPH_VERTEX_LIMIT; }
 
+// The one glyph walk of the screen and the world texts: a line feed goes back
+// to the line's start and one line on, codes below the font's first draw
+// nothing, and the pen moves on by the glyph's set width. place(penX, penY,
+// w, h, glyph) adds one glyph of w x h texels and answers whether the walk
+// goes on; the walk also ends once the sprite's strip is full.
+template <typename Place>
+void WalkGlyphs(const CSpriteObject& sprite, float penX, float penY, const char* source, Place place) {
+    const CBitmapFont* font = sprite.font;
+    const float lineStart = penX;
+    const float lineHeight = font->LineHeight();
+    for (const char* p = source; *p != '\0' && !StripFull(sprite.primitiveCount); ++p) {
+        const uint8_t code = static_cast<uint8_t>(*p);
+        if (code == '\n') {
+            penX = lineStart;
+            penY += lineHeight;
+            continue;
+        }
+        if (code < FONT_FIRST_CODE) {
+            continue;
+        }
+        const float* glyph = font->glyphCoords[code - FONT_FIRST_CODE];
+        const float w = (glyph[2] - glyph[0]) * static_cast<float>(font->textureWidth);
+        const float h = (glyph[3] - glyph[1]) * static_cast<float>(font->textureHeight);
+        if (!place(penX, penY, w, h, glyph)) {
+            return;
+        }
+        penX += static_cast<float>(GET_GLYPH_WIDTH(font->kind, *p));
+    }
+}
+
 }  // namespace
 
 CSpriteObject::CSpriteObject()
@@ -417,36 +447,22 @@ void CSpriteObject::StoreText(const char* source) {
 }
 
 void CSpriteObject::AppendGlyphs(float penX, float penY, uint32_t colour, const char* source, bool growHit) {
-    const float lineStart = penX;
-    const float lineHeight = font->LineHeight();
-    for (const char* p = source; *p != '\0' && !StripFull(primitiveCount); ++p) {
-        const uint8_t code = static_cast<uint8_t>(*p);
-        if (code == '\n') {
-            penX = lineStart;
-            penY += lineHeight;
-            continue;
-        }
-        if (code < FONT_FIRST_CODE) {
-            continue;
-        }
-        const float* glyph = font->glyphCoords[code - FONT_FIRST_CODE];
-        const float w = (glyph[2] - glyph[0]) * static_cast<float>(font->textureWidth);
-        const float h = (glyph[3] - glyph[1]) * static_cast<float>(font->textureHeight);
+    WalkGlyphs(*this, penX, penY, source, [&](float gx, float gy, float w, float h, const float* glyph) {
         const size_t first = keptScreenGeometry.size();
         keptScreenGeometry.resize(first + 6);
-        WRITE_GLYPH_QUAD(keptScreenGeometry.data() + first, penX, penY, w, h, glyph, colour);
+        WRITE_GLYPH_QUAD(keptScreenGeometry.data() + first, gx, gy, w, h, glyph, colour);
         primitiveCount += 2;
         if (StripFull(primitiveCount)) {
-            return;  // the 700th quad is drawn but lies outside hitRect
+            return false;  // the 700th quad is drawn but lies outside hitRect
         }
         if (growHit) {
-            hitRect.left = std::min(hitRect.left, Truncate(penX));
-            hitRect.top = std::min(hitRect.top, Truncate(penY));
-            hitRect.right = std::max(hitRect.right, Truncate(penX + w));
-            hitRect.bottom = std::max(hitRect.bottom, Truncate(penY + h));
+            hitRect.left = std::min(hitRect.left, Truncate(gx));
+            hitRect.top = std::min(hitRect.top, Truncate(gy));
+            hitRect.right = std::max(hitRect.right, Truncate(gx + w));
+            hitRect.bottom = std::max(hitRect.bottom, Truncate(gy + h));
         }
-        penX += static_cast<float>(GET_GLYPH_WIDTH(font->kind, *p));
-    }
+        return true;
+    });
 }
 
 int32_t CSpriteObject::BuildText(float px, float py, uint32_t colour, const char* source) {
@@ -507,34 +523,20 @@ int32_t CSpriteObject::BuildWorldText(float px, float py, float pz, float rotati
     ForgetGeometry();
     // Local units are texels of the font image; y grows upwards, so a second
     // line lies above the first.
-    const float lineHeight = font->LineHeight();
     const float normal[3] = {0.0f, 0.0f, -1.0f};
-    float penX = 0.0f, penY = 0.0f;
-    for (const char* p = given; *p != '\0' && !StripFull(primitiveCount); ++p) {
-        const uint8_t code = static_cast<uint8_t>(*p);
-        if (code == '\n') {
-            penX = 0.0f;
-            penY += lineHeight;
-            continue;
-        }
-        if (code < FONT_FIRST_CODE) {
-            continue;
-        }
-        const float* glyph = font->glyphCoords[code - FONT_FIRST_CODE];
-        const float w = (glyph[2] - glyph[0]) * static_cast<float>(font->textureWidth);
-        const float h = (glyph[3] - glyph[1]) * static_cast<float>(font->textureHeight);
+    WalkGlyphs(*this, 0.0f, 0.0f, given, [&](float gx, float gy, float w, float h, const float* glyph) {
         const float corners[6][4] = {
-            {penX, penY, glyph[0], glyph[3]},         {penX, penY + h, glyph[0], glyph[1]},
-            {penX + w, penY, glyph[2], glyph[3]},     {penX + w, penY + h, glyph[2], glyph[1]},
-            {penX + w, penY, glyph[2], glyph[3]},     {penX, penY + h, glyph[0], glyph[1]},
+            {gx, gy, glyph[0], glyph[3]},         {gx, gy + h, glyph[0], glyph[1]},
+            {gx + w, gy, glyph[2], glyph[3]},     {gx + w, gy + h, glyph[2], glyph[1]},
+            {gx + w, gy, glyph[2], glyph[3]},     {gx, gy + h, glyph[0], glyph[1]},
         };
         for (const float* corner : corners) {
             const float position[3] = {corner[0], corner[1], 0.0f};
             keptWorldGeometry.push_back(MAKE_D3DVERTEX(position, normal, corner[2], corner[3]));
         }
         primitiveCount += 2;
-        penX += static_cast<float>(GET_GLYPH_WIDTH(font->kind, *p));
-    }
+        return true;
+    });
     return UploadGeometry();
 }
 

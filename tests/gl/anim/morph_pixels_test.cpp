@@ -1,10 +1,7 @@
 // The shipped morph shader on the GL device: a triangle whose two animation
 // frames stand apart is drawn where the blend weight puts it, lit by the sun
 // as the shader's constants say.
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 
 #include "app/game_app.h"
@@ -14,6 +11,8 @@
 #include "media/render_states.h"
 #include "media/vertex_animation.h"
 #include "media/vertex_shaders.h"
+#include "support/test_folder.h"
+#include "unit/anim/anim_fixture.h"
 
 namespace {
 
@@ -33,11 +32,6 @@ class MorphPixels : public GLDeviceTest {
 protected:
     void SetUp() override {
         GLDeviceTest::SetUp();
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "rostavell_morph_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         CONSTRUCT_GAME_APP();
         g_app.device = device;
     }
@@ -54,9 +48,6 @@ protected:
         g_app.device = nullptr;
         DESTROY_GAME_APP();
         GLDeviceTest::TearDown();
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // The mesh (normal towards the viewer) and a two-frame animation of it:
@@ -67,14 +58,7 @@ protected:
         mesh->vertexCount = kVertices;
         for (int32_t i = 0; i < kVertices; ++i) mesh->vertices[i] = {0, 0, 0, 0, 0, -1, 0, 0};
         const uint16_t indices[3] = {0, 1, 2};
-        ASSERT_EQ(device->CreateIndexBuffer(sizeof(indices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
-                                            D3DPOOL_MANAGED, &mesh->indexBuffer),
-                  D3D_OK);
-        BYTE* data = nullptr;
-        ASSERT_EQ(mesh->indexBuffer->Lock(0, 0, &data, 0), D3D_OK);
-        std::memcpy(data, indices, sizeof(indices));
-        mesh->indexBuffer->Unlock();
-        mesh->indexCount = 3;
+        ASSERT_NO_FATAL_FAILURE(GiveMeshIndices(device, mesh, indices));
 
         const int32_t header[6] = {7, kVertices, 0, 2, 1, 1};
         const float rate = 1.0f;
@@ -95,8 +79,7 @@ protected:
     // The pixel's colour; its alpha (the shader's, kept by the back buffer) is not looked at.
     uint32_t Colour(int x, int y) const { return Pixel(x, y) | 0xFF000000u; }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"rostavell_morph"};
 };
 
 TEST_F(MorphPixels, BlendedFrameIsDrawnLitWhereTheWeightPutsIt) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
 #include "platform/win/win32.h"
+#include "support/test_folder.h"
 #include "unit/sprites/font_images.h"
 
 namespace {
@@ -47,11 +47,6 @@ bool Near(uint32_t got, uint32_t want) {
 class SpritePixelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/rostavell_sprite_pixels_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::filesystem::create_directory("interface");
 
         PlatSetDeviceBackend(PLAT_DEVICE_GL);
@@ -96,8 +91,6 @@ protected:
         if (d3d != nullptr) d3d->Release();
         if (window != nullptr) DestroyWindow(window);
         UnregisterClass("Sprite Pixels Window", nullptr);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
 
     void LoadFonts() {
@@ -150,8 +143,7 @@ protected:
         EXPECT_EQ(wrong, 0);
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"rostavell_sprite_pixels"};
     HWND window = nullptr;
     IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;

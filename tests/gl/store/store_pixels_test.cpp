@@ -4,14 +4,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "gl/d3d/gl_device_fixture.h"
 #include "media/mesh_object.h"
 #include "media/resource_store.h"
 #include "platform/base/win_base.h"
 #include "platform/d3dx/d3dx8.h"
-#include "unit/app/app_test_support.h"
+#include "support/test_folder.h"
 #include "unit/images/image_files.h"
 #include "store_app.h"
 
@@ -32,7 +31,6 @@ class StorePixelsTest : public GLDeviceTest {
 protected:
     void SetUp() override {
         GLDeviceTest::SetUp();
-        folder_ = std::make_unique<TempWorkingFolder>();
         std::filesystem::create_directories("xdata");
         std::filesystem::create_directories("textures");
         std::filesystem::create_directories("level");
@@ -51,7 +49,6 @@ protected:
     }
     void TearDown() override {
         CLOSE_TEST_STORE();
-        folder_.reset();
         GLDeviceTest::TearDown();
     }
 
@@ -64,10 +61,8 @@ protected:
         *py = static_cast<int>(std::floor((1 - out.y) * 0.5f * kHeight));
     }
 
+    TempFolder folder_{"rostavell_store_pixels"};
     D3DXMATRIX view, projection;
-
-private:
-    std::unique_ptr<TempWorkingFolder> folder_;
 };
 
 TEST_F(StorePixelsTest, StoreMeshDrawsThroughItsCloneAndItsBuffers) {

@@ -3,7 +3,6 @@
 // are absent. Every week the tables are checked; every 13 weeks the game is
 // saved, loaded back and played on twice from the same point.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -30,8 +29,8 @@
 #include "game/save_game.h"
 #include "game/tables.h"
 #include "game/week_clock.h"
-#include "platform/base/files.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -173,12 +172,6 @@ std::string CheckTables(const Accounts& before, int32_t ended) {
 class FiveYears : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "five_years_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatForgetFolderCache();
         PlatSetDebugToStderr(false);
         const std::filesystem::path data = std::filesystem::path(ROSTAVELL_SOURCE_DIR) / "data";
         for (const char* name : {"films.txt", "actors.txt", "actress.txt", "dirs.txt", "scree.txt",
@@ -213,9 +206,6 @@ protected:
     void TearDown() override {
         PlatUseRealClock();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-        PlatForgetFolderCache();
     }
 
     // Two frames of a week: one halfway, one just past its end.
@@ -238,8 +228,7 @@ protected:
         RANDOM_BELOW_NO_REPEAT(1);  // sets its previous result back to 0
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"five_years"};
     int32_t turns_ = 0;
 };
 

@@ -3,8 +3,6 @@
 // working folder, a writer of .anx files and the debugger lines.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,8 +16,9 @@
 #include "media/mesh_object.h"
 #include "media/vertex_animation.h"
 #include "media/vertex_shaders.h"
-#include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 
 // What an .anx file holds; Bytes() writes it, less `cut` bytes at the end.
 struct AnxSpec {
@@ -61,43 +60,33 @@ struct AnxSpec {
     }
 };
 
+// Gives the mesh a managed index buffer holding the indices, as the store
+// builds it; the animations draw through it.
+template <size_t N>
+void GiveMeshIndices(IDirect3DDevice8* device, CMeshObject* mesh, const uint16_t (&indices)[N]) {
+    ASSERT_EQ(device->CreateIndexBuffer(sizeof(indices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED,
+                                        &mesh->indexBuffer),
+              D3D_OK);
+    BYTE* data = nullptr;
+    ASSERT_EQ(mesh->indexBuffer->Lock(0, 0, &data, 0), D3D_OK);
+    std::memcpy(data, indices, sizeof(indices));
+    mesh->indexBuffer->Unlock();
+    mesh->indexCount = static_cast<int32_t>(N);
+}
+
 class AnimFixture : public ::testing::Test {
 protected:
     static constexpr int32_t kMesh = 3;
     static constexpr int32_t kMeshVertices = 4;
 
     void SetUp() override {
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        PlatSetDebugSink(&Sink, &lines);
-        PlatSetDebugToStderr(false);
-        MakeFolder();
         CONSTRUCT_GAME_APP();
-        d3d = Direct3DCreate8(120);
-        ASSERT_NE(d3d, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = 800;
-        p.BackBufferHeight = 600;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.Windowed = TRUE;
-        p.EnableAutoDepthStencil = TRUE;
-        p.AutoDepthStencilFormat = D3DFMT_D24S8;
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p,
-                                    &device),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create(NullDeviceParams(D3DFMT_D24S8)));
         g_app.device = device;
         SetMeshVertices(kMeshVertices);
-        CMeshObject* mesh = g_app.resources[kMesh];
         const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-        ASSERT_EQ(device->CreateIndexBuffer(sizeof(indices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
-                                            D3DPOOL_MANAGED, &mesh->indexBuffer),
-                  D3D_OK);
-        BYTE* data = nullptr;
-        ASSERT_EQ(mesh->indexBuffer->Lock(0, 0, &data, 0), D3D_OK);
-        std::memcpy(data, indices, sizeof(indices));
-        mesh->indexBuffer->Unlock();
-        mesh->indexCount = 6;
-        lines.clear();
+        ASSERT_NO_FATAL_FAILURE(GiveMeshIndices(device, g_app.resources[kMesh], indices));
+        debug.clear();
     }
 
     void TearDown() override {
@@ -120,15 +109,9 @@ protected:
             device->SetStreamSource(1, nullptr, 0);
             device->SetIndices(nullptr, 0);
             g_app.device = nullptr;
-            EXPECT_EQ(device->Release(), 0u) << "a buffer or shader outlived the test";
+            EXPECT_EQ(null_.ReleaseDevice(), 0u) << "a buffer or shader outlived the test";
         }
-        if (d3d != nullptr) d3d->Release();
         DESTROY_GAME_APP();
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // The mesh's CPU copy: count vertices with normals and texture
@@ -146,7 +129,7 @@ protected:
 
     // Writes the bytes as relative name (with '/'); returns the game's name.
     std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::filesystem::path full = folder / name;
+        const std::filesystem::path full = folder.path() / name;
         std::filesystem::create_directories(full.parent_path());
         std::ofstream(full, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
@@ -166,32 +149,10 @@ protected:
         return device->Release();
     }
 
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : lines) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool Logged(const std::string& part) const { return debug.text().find(part) != std::string::npos; }
 
-    static void Sink(const char* text, void* user) {
-        static_cast<std::vector<std::string>*>(user)->push_back(text);
-    }
-
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
-    std::vector<std::string> lines;
-    std::filesystem::path folder;
-
-private:
-    void MakeFolder() {
-        previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "rostavell_anim_XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        folder = buffer.data();
-        std::filesystem::current_path(folder);
-    }
-
-    std::filesystem::path previous;
+    TempFolder folder{"rostavell_anim"};
+    DebugCapture debug;
+    NullDeviceHolder null_;
+    IDirect3DDevice8*& device = null_.device;
 };

@@ -40,7 +40,7 @@ TEST_F(AnimationFiles, GoodFileFillsTheSlotFromFileAndMesh) {
     const std::string name = WriteAnx(spec);
     const ULONG before = DeviceReferences();
     ASSERT_EQ(LOAD_ANX(name.c_str(), kMesh, kSlot), 1);
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(debug.text().empty());
     EXPECT_EQ(g_anxVertexCount[kSlot], 4);
     EXPECT_EQ(g_anxReserved[kSlot], 77);
     EXPECT_EQ(g_anxFrameCount[kSlot], 2);
@@ -143,11 +143,11 @@ TEST_F(AnimationFiles, RefusedFilesLeaveTheSlotEmptyWithALine) {
         SetMeshVertices(kMeshVertices);
         ASSERT_EQ(LOAD_ANX(good.c_str(), kMesh, kSlot), 1);
         SetMeshVertices(r.meshVertices);
-        lines.clear();
+        debug.clear();
         const std::string bad = WriteAnx(r.spec, "xdata/bad.anx");
         EXPECT_EQ(LOAD_ANX(bad.c_str(), r.meshResource, kSlot), 0);
         ExpectSlotEmpty(kSlot);
-        EXPECT_TRUE(Logged("Animation file refused")) << (lines.empty() ? "no line" : lines[0]);
+        EXPECT_TRUE(Logged("Animation file refused")) << (debug.text().empty() ? "no line" : debug.text());
         EXPECT_TRUE(Logged("xdata\\bad.anx"));
         EXPECT_EQ(DeviceReferences(), base) << "the first load's buffers are freed";
     }
@@ -161,7 +161,7 @@ TEST_F(AnimationFiles, MissingFileAndBadSlot) {
 
     ASSERT_EQ(LOAD_ANX(good.c_str(), kMesh, kSlot), 1);
     for (int32_t slot : {-1, 8}) {
-        lines.clear();
+        debug.clear();
         EXPECT_EQ(LOAD_ANX(good.c_str(), kMesh, slot), 0);
         EXPECT_TRUE(Logged("slot outside 0..7")) << slot;
     }

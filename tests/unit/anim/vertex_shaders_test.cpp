@@ -75,7 +75,7 @@ protected:
         g_passBlendMode = 1;
         g_passTextureSlot = 3;
         PlatClearNullDraws(device);
-        lines.clear();
+        debug.clear();
         return object;
     }
 
@@ -96,11 +96,11 @@ TEST_F(VertexShaders, ShippedShadersAssembleAndEndWithANewline) {
         const std::vector<uint8_t> bytes = ReadBytes(Shipped(kShaderNames[i]));
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes.back(), '\n');
-        lines.clear();
+        debug.clear();
         DWORD handle = 0;
         EXPECT_EQ(LOAD_SHADER_FILE(Shipped(kShaderNames[i]).c_str(), declarations[i], 0, &handle), S_OK);
         EXPECT_NE(handle, 0u);
-        EXPECT_TRUE(lines.empty()) << lines[0];
+        EXPECT_TRUE(debug.text().empty()) << debug.text();
         if (handle != 0) {
             EXPECT_EQ(device->DeleteVertexShader(handle), D3D_OK);
         }
@@ -123,7 +123,7 @@ TEST_F(VertexShaders, LoadsAllFiveAndReleasesThem) {
 
 TEST_F(VertexShaders, MissingFileStopsTheLoading) {
     CopyShippedShaders();
-    std::filesystem::remove(folder / "shader/stand.nvv");
+    std::filesystem::remove(folder.path() / "shader/stand.nvv");
     EXPECT_EQ(LOAD_VERTEX_SHADERS(), 0);
     EXPECT_TRUE(Logged("Could not find Shader shader\\stand.nvv"));
     EXPECT_NE(g_vertexShaders[0], 0u);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +23,8 @@
 #include "game/save_game.h"
 #include "game/tables.h"
 #include "game/week_clock.h"
-#include "platform/base/files.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -77,12 +76,6 @@ int32_t Raw(int32_t value, int32_t n) {
 class WeekClock : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "week_clock_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatForgetFolderCache();
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
         LOAD_TEXT_FILE((std::string(ROSTAVELL_SOURCE_DIR) + "/data/english.txt").c_str());
@@ -127,12 +120,8 @@ protected:
         SET_RANDOM_SCRIPT(nullptr, 0);
         PlatUseRealClock();
         PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-        PlatForgetFolderCache();
     }
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TempFolder folder_{"week_clock"};
 };
 
 struct HoldCase {

@@ -5,47 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "app/game_app.h"
 #include "media/bitmap_font.h"
 #include "media/mesh_object.h"
 #include "media/sprite_object.h"
-#include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 #include "unit/sprites/font_images.h"
 
 class SpriteTest : public ::testing::Test {
 public:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/rostavell_sprites_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::filesystem::create_directory("interface");
         for (int32_t kind = FONT_E; kind <= FONT_G; ++kind) {
             WriteTestFontImage(kind);
         }
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(&SpriteTest::Collect, &debug);
-        PlatSetDeviceBackend(PLAT_DEVICE_NULL);
-        d3d = Direct3DCreate8(120);
-        ASSERT_NE(d3d, nullptr);
-        params.BackBufferWidth = 800;
-        params.BackBufferHeight = 600;
-        params.BackBufferFormat = D3DFMT_X8R8G8B8;
-        params.BackBufferCount = 1;
-        params.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        params.Windowed = TRUE;
-        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &params,
-                                    &device),
-                  D3D_OK);
+        ASSERT_TRUE(null_.Create(params));
         CONSTRUCT_GAME_APP();
         g_app.device = device;
         device->GetDeviceCaps(&g_app.caps);
@@ -78,15 +58,8 @@ public:
         g_app.device = nullptr;
         DESTROY_GAME_APP();
         // Every buffer, texture and state block a sprite or font made is gone.
-        EXPECT_EQ(device->Release(), 0u);
-        d3d->Release();
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
+        EXPECT_EQ(null_.ReleaseDevice(), 0u);
     }
-
-    static void Collect(const char* text, void* user) { static_cast<std::string*>(user)->append(text); }
 
     static CBitmapFont* Font(int32_t kind) { return g_app.fonts[kind]; }
     static CSpriteObject* Sprite(int32_t slot) { return g_app.sprites[slot]; }
@@ -121,10 +94,9 @@ public:
         device->BeginScene();
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    std::string debug;
-    IDirect3D8* d3d = nullptr;
-    IDirect3DDevice8* device = nullptr;
-    D3DPRESENT_PARAMETERS params{};
+    TempFolder folder_{"rostavell_sprites"};
+    DebugCapture debug;
+    NullDeviceHolder null_;
+    IDirect3DDevice8*& device = null_.device;
+    D3DPRESENT_PARAMETERS params = NullDeviceParams();
 };

@@ -365,7 +365,7 @@ TEST_F(SpriteTest, PicturesThatCannotBeHad) {
     EXPECT_EQ(s->LoadImage(device, &g_app.caps, "textures\\none.tga", 1, SpriteRect{0, 8, 8, 0}, 8, 8, 1, 1), 1);
     EXPECT_EQ(s->device, nullptr);
     EXPECT_EQ(s->vertexBuffer, nullptr);
-    EXPECT_NE(debug.find("Sprite Texture not found in Memory textures\\none.tga"), std::string::npos);
+    EXPECT_NE(debug.text().find("Sprite Texture not found in Memory textures\\none.tga"), std::string::npos);
     EXPECT_EQ(s->LoadImage(device, &g_app.caps, "interface\\none.tga", 0, SpriteRect{0, 8, 8, 0}, 8, 8, 1, 1), 1);
     EXPECT_EQ(s->device, nullptr);
     EXPECT_EQ(s->texture, nullptr);
@@ -379,7 +379,7 @@ TEST_F(SpriteTest, PicturesThatCannotBeHad) {
     EXPECT_EQ(s->imageWidth, g_app.caps.MaxTextureWidth);
     EXPECT_EQ(s->imageHeight, g_app.caps.MaxTextureWidth);
     EXPECT_FLOAT_EQ(s->texRight, 0.25f);
-    EXPECT_NE(debug.find("Sprite Texture too large for card interface\\pic.tga"), std::string::npos);
+    EXPECT_NE(debug.text().find("Sprite Texture too large for card interface\\pic.tga"), std::string::npos);
 }
 
 TEST_F(SpriteTest, UnloadedSpriteRefusesEverything) {
@@ -436,7 +436,7 @@ TEST_F(SpriteTest, LongTextsAndTextOperations) {
     debug.clear();
     EXPECT_EQ(s->BuildWorldText(0, 0, 0, 0, 0, 0, 1, longText.c_str()), E_FAIL);
     EXPECT_EQ(s->primitiveCount, 0u);
-    EXPECT_NE(debug.find("Sprite geometry larger than its buffer"), std::string::npos);
+    EXPECT_NE(debug.text().find("Sprite geometry larger than its buffer"), std::string::npos);
 }
 
 TEST_F(SpriteTest, RotatedPictureKeepsItsCentre) {

@@ -184,7 +184,7 @@ TEST_F(StoreTest, ReplacingATexture) {
     CMeshObject* bare = Slot(1);
     EXPECT_EQ(bare->ReplaceTexture(device, "textures\\sold1.tga"), 0);
     EXPECT_EQ(bare->textures, nullptr);
-    EXPECT_NE(debug.find("No texture slot for textures\\sold1.tga"), std::string::npos) << debug;
+    EXPECT_NE(debug.text().find("No texture slot for textures\\sold1.tga"), std::string::npos) << debug.text();
 }
 
 TEST_F(StoreTest, HolderQuadWithoutMaterialLeavesTheSlotAsItWas) {
@@ -197,7 +197,7 @@ TEST_F(StoreTest, HolderQuadWithoutMaterialLeavesTheSlotAsItWas) {
     EXPECT_EQ(g_app.resourceCount, 0);
     EXPECT_STREQ(Slot(0)->name, "xdata\\hq.x");
     EXPECT_NE(Slot(0)->systemMesh, nullptr);
-    EXPECT_NE(debug.find("Unable to load textures\\sold1.tga"), std::string::npos) << debug;
+    EXPECT_NE(debug.text().find("Unable to load textures\\sold1.tga"), std::string::npos) << debug.text();
 }
 
 TEST_F(StoreTest, MeshBuffersFromTheCpuCopy) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,8 @@
 #include "media/resource_store.h"
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
+#include "support/test_folder.h"
 #include "ui/modes.h"
-#include "unit/app/app_test_support.h"
 #include "unit/images/image_files.h"
 
 // A quad of the plain .x dialect in the z = 0 plane; with a material of the
@@ -55,9 +54,6 @@ inline Bytes Tga32(uint16_t width, uint16_t height, const std::vector<uint32_t>&
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::make_unique<TempWorkingFolder>();
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(&StoreTest::Collect, &debug);
         PlatSetDeviceBackend(PLAT_DEVICE_NULL);
         PlatUseManualClock(1000ull * 1'000'000'000ull);
         savedOptions_ = g_options;
@@ -97,12 +93,7 @@ protected:
         g_frameHandler = nullptr;
         g_options = savedOptions_;
         PlatUseRealClock();
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-        folder_.reset();
     }
-
-    static void Collect(const char* text, void* user) { static_cast<std::string*>(user)->append(text); }
 
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -131,10 +122,10 @@ protected:
 
     CMeshObject* Slot(int32_t slot) const { return GET_RESOURCE(slot); }
 
+    TempFolder folder_{"rostavell_store"};
+    DebugCapture debug;
     IDirect3DDevice8* device = nullptr;
-    std::string debug;
 
 private:
-    std::unique_ptr<TempWorkingFolder> folder_;
     OptionsBlock savedOptions_{};
 };

@@ -55,7 +55,7 @@ TEST_F(StoreTest, ListLinesAndKinds) {
         EXPECT_EQ(g_loadFinished, 1);
         EXPECT_EQ(g_loadListsLeft, 0);
     }
-    EXPECT_NE(debug.find("Name too long in resource list level\\list.txt"), std::string::npos) << debug;
+    EXPECT_NE(debug.text().find("Name too long in resource list level\\list.txt"), std::string::npos) << debug.text();
 }
 
 TEST_F(StoreTest, AlternativeTexturesInTheListAndInTheLookup) {
@@ -128,7 +128,7 @@ TEST_F(StoreTest, FailedNameShiftsTheFollowingSlots) {
     EXPECT_STREQ(Slot(1)->name, "textures\\sold1.tga");
     EXPECT_STREQ(Slot(2)->name, "CD3DFile_Mesh");
     EXPECT_EQ(Slot(0)->clone, nullptr);
-    EXPECT_NE(debug.find("Unable to load xdata\\missing.x\n"), std::string::npos) << debug;
+    EXPECT_NE(debug.text().find("Unable to load xdata\\missing.x\n"), std::string::npos) << debug.text();
 }
 
 TEST_F(StoreTest, CountingPassAddsTwoPerNameAndLoadsNothing) {
@@ -179,7 +179,7 @@ TEST_F(StoreTest, ShippedHolderQuadReadsInBothReaders) {
     CMeshObject quad("CD3DFile_Mesh");
     D3DMATERIAL8 material{};
     int32_t found = 0;
-    ASSERT_EQ(quad.ParseXText(TEXTURE_HOLDER_MESH, &material, &found), 1) << debug;
+    ASSERT_EQ(quad.ParseXText(TEXTURE_HOLDER_MESH, &material, &found), 1) << debug.text();
     EXPECT_EQ(quad.vertexCount, 4);
     EXPECT_EQ(quad.indexCount, 6);
     EXPECT_EQ(quad.boundsMin[0], -0.5f);
@@ -194,14 +194,14 @@ TEST_F(StoreTest, ShippedHolderQuadReadsInBothReaders) {
     ASSERT_EQ(D3DXLoadMeshFromX(TEXTURE_HOLDER_MESH, D3DXMESH_SYSTEMMEM, device, nullptr, &materials, &count,
                                 &mesh),
               D3D_OK)
-        << debug;
+        << debug.text();
     EXPECT_EQ(count, 1u);
     EXPECT_EQ(mesh->GetNumVertices(), 4u);
     EXPECT_EQ(mesh->GetNumFaces(), 2u);
     EXPECT_EQ(mesh->GetFVF(), static_cast<DWORD>(D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1));
     materials->Release();
     mesh->Release();
-    EXPECT_EQ(debug, "");
+    EXPECT_EQ(debug.text(), "");
 }
 
 TEST_F(StoreTest, FullStoreLoadsNoMore) {
@@ -212,5 +212,5 @@ TEST_F(StoreTest, FullStoreLoadsNoMore) {
     EXPECT_EQ(g_app.resourceCount, RESOURCE_COUNT);
     EXPECT_EQ(g_loadCount, 0);
     EXPECT_EQ(FIND_RESOURCE("xdata\\hq.x"), RESOURCE_NONE);
-    EXPECT_NE(debug.find("Resource store full, not loaded: xdata\\hq.x"), std::string::npos) << debug;
+    EXPECT_NE(debug.text().find("Resource store full, not loaded: xdata\\hq.x"), std::string::npos) << debug.text();
 }
