@@ -39,7 +39,7 @@ protected:
                   S_OK);
         PlatSetMusicOutput(PLAT_MUSIC_DEVICE);
         ASSERT_EQ(performance_->CreateStandardAudioPath(DMUS_APATH_DYNAMIC_STEREO, 64, TRUE, &path_), S_OK);
-        const std::u16string folder = Wide(folder_.Path().string());
+        const std::u16string folder = Wide(folder_.path().string());
         ASSERT_EQ(loader_->SetSearchDirectory(GUID_DirectMusicAllTypes, folder.c_str(), FALSE), S_OK);
     }
 
@@ -102,7 +102,7 @@ protected:
         return taken;
     }
 
-    TempFolder folder_;
+    SoundFolder folder_;
     IDirectMusicLoader8* loader_ = nullptr;
     IDirectMusicPerformance8* performance_ = nullptr;
     IDirectMusicAudioPath8* path_ = nullptr;
@@ -256,14 +256,14 @@ TEST_F(MixerTest, ThePathVolumeAppliesToMidiToo) {
 }
 
 TEST_F(MixerTest, TheLoaderRefusesMalformedFilesWithADebugLine) {
-    DebugLines lines;
+    DebugCapture lines;
     folder_.Write("bad.mid", MakeMidi(2, 96, {TrackBytes().End(0)}));
     IDirectMusicSegment8* segment = nullptr;
     const std::u16string wide = Wide("bad.mid");
     EXPECT_TRUE(FAILED(loader_->LoadObjectFromFile(CLSID_DirectMusicSegment, IID_IDirectMusicSegment8,
                                                    wide.c_str(), reinterpret_cast<void**>(&segment))));
     EXPECT_EQ(segment, nullptr);
-    EXPECT_NE(lines.Text().find("bad.mid"), std::string::npos);
+    EXPECT_NE(lines.text().find("bad.mid"), std::string::npos);
     const std::u16string missing = Wide("none.wav");
     EXPECT_EQ(loader_->LoadObjectFromFile(CLSID_DirectMusicSegment, IID_IDirectMusicSegment8, missing.c_str(),
                                           reinterpret_cast<void**>(&segment)),

@@ -1,9 +1,8 @@
-// Small WAV and MIDI files written by the tests, a temporary working folder
-// and a recorder of the debugger output.
+// Small WAV and MIDI files written by the tests, and a temporary working
+// folder to write them in.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/win_base.h"
+#include "support/test_folder.h"
 
 namespace sound_test {
 
@@ -118,62 +118,18 @@ inline std::vector<uint8_t> OneSecondMidi() {
     return MakeMidi(0, 96, {TrackBytes().Event(0, {0xC0, 0}).Event(0, {0x90, 60, 100}).Event(192, {0x80, 60, 0}).End(0)});
 }
 
-// A fresh temporary working folder for one test.
-class TempFolder {
+// A fresh temporary working folder for one test, with a writer of files.
+class SoundFolder : public TempFolder {
 public:
-    TempFolder() {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "sound_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary folder";
-            return;
-        }
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-        PlatForgetFolderCache();
-    }
-    ~TempFolder() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-        PlatForgetFolderCache();
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    SoundFolder() : TempFolder("sound_test") {}
 
     // name with '/' separators, relative to the folder.
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        const std::filesystem::path full = path_ / name;
+        const std::filesystem::path full = path() / name;
         std::filesystem::create_directories(full.parent_path());
         std::ofstream file(full, std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-// Collects the debugger output while it lives.
-class DebugLines {
-public:
-    DebugLines() {
-        PlatSetDebugToStderr(false);
-        PlatSetDebugSink(
-            [](const char* text, void* user) { static_cast<std::string*>(user)->append(text); }, &text_);
-    }
-    ~DebugLines() {
-        PlatSetDebugSink(nullptr, nullptr);
-        PlatSetDebugToStderr(true);
-    }
-    DebugLines(const DebugLines&) = delete;
-    DebugLines& operator=(const DebugLines&) = delete;
-
-    const std::string& Text() const { return text_; }
-
-private:
-    std::string text_;
 };
 
 // Text as the layer's loader takes file names.

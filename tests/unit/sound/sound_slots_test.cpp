@@ -75,7 +75,7 @@ protected:
         return volume;
     }
 
-    TempFolder folder_;
+    SoundFolder folder_;
 };
 
 TEST_F(SoundSlotsTest, EverySlotLoadsOnce) {
@@ -189,7 +189,7 @@ TEST_F(SoundSlotsTest, TrackStartAndSliderVolumes) {
 TEST_F(SoundSlotsTest, AWildOptionsVolumeLeavesThePathAsItWas) {
     Start();
     EXPECT_TRUE(SET_MUSIC_VOLUME(50));
-    DebugLines lines;
+    DebugCapture lines;
     for (int32_t volume : {101, INT32_MAX, INT32_MIN, -100000}) {
         STOP_MUSIC();
         g_options.volume = volume;
@@ -197,7 +197,7 @@ TEST_F(SoundSlotsTest, AWildOptionsVolumeLeavesThePathAsItWas) {
         EXPECT_EQ(g_soundPlaying[SOUND_MUSIC_DEFAULT], 1) << volume;
         EXPECT_EQ(PathVolume(), -1250) << volume;
     }
-    EXPECT_NE(lines.Text().find("SetVolume"), std::string::npos);
+    EXPECT_NE(lines.text().find("SetVolume"), std::string::npos);
 }
 
 TEST_F(SoundSlotsTest, OptionsOffPlayNothing) {
@@ -249,15 +249,15 @@ TEST_F(SoundSlotsTest, SlotsOutOfRangeAreIgnored) {
 }
 
 TEST_F(SoundSlotsTest, AMissingOrBrokenFileLeavesItsSlotEmpty) {
-    std::filesystem::remove(folder_.Path() / "wav/PrLoop.wav");
+    std::filesystem::remove(folder_.path() / "wav/PrLoop.wav");
     folder_.Write("wav/PrEnd.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'});
-    DebugLines lines;
+    DebugCapture lines;
     Start();
     EXPECT_EQ(g_soundSegments[SOUND_PR_LOOP], nullptr);
     EXPECT_EQ(g_soundSegments[SOUND_PR_END], nullptr);
     EXPECT_NE(g_soundSegments[SOUND_PR_START], nullptr);
-    EXPECT_NE(lines.Text().find("Unable to load wav\\PrLoop.wav"), std::string::npos);
-    EXPECT_NE(lines.Text().find("Unable to load wav\\PrEnd.wav"), std::string::npos);
+    EXPECT_NE(lines.text().find("Unable to load wav\\PrLoop.wav"), std::string::npos);
+    EXPECT_NE(lines.text().find("Unable to load wav\\PrEnd.wav"), std::string::npos);
     EXPECT_FALSE(STOP_SOUND(SOUND_PR_LOOP));
     PLAY_SOUND(SOUND_PR_LOOP);
     EXPECT_EQ(g_soundPlaying[SOUND_PR_LOOP], 0);
