@@ -120,7 +120,8 @@ constexpr size_t kBodiesAt = kHeadlinesAt + 20000;
 constexpr size_t kSelectedAreaAt = kBodiesAt + 40000 + 400 + 30660;
 constexpr size_t kElapsedAt = kSelectedAreaAt + 8;
 constexpr size_t kAwardWinnersAt = kElapsedAt + 4 + 4000 + 3200 + 7040 + 2 + 48 + 7040;
-constexpr size_t kCartRidersAt = kAwardWinnersAt + 36 + 4 + 4 + 2;
+constexpr size_t kCarryAt = kAwardWinnersAt + 36 + 4;
+constexpr size_t kCartRidersAt = kCarryAt + 4 + 2;
 static_assert(kCartRidersAt + 8 + SAVE_RESERVED_COUNT * 4 == SAVE_FILE_SIZE);
 
 const char* const kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -235,6 +236,14 @@ const char* FindFault(const uint8_t* data) {
         if (!IsFilmOrMarker(ReadAt<int32_t>(data, kAwardWinnersAt + k * 4))) {
             return "award winner out of range";
         }
+    }
+    // The game only ever adds to the week: a week that began in the future
+    // or a carry below zero (or not a number) would never fall due.
+    if (ReadAt<int32_t>(data, kElapsedAt) < 0) {
+        return "week time out of range";
+    }
+    if (!(ReadAt<float>(data, kCarryAt) >= 0.0f)) {
+        return "week carry out of range";
     }
     for (int32_t cart = 0; cart < 2; ++cart) {
         const int32_t rider = ReadAt<int32_t>(data, kCartRidersAt + cart * 4);

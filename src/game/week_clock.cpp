@@ -174,7 +174,11 @@ int32_t END_WEEK_EARLY() {
     if (g_modalPanel != 0) {
         return 0;
     }
-    g_weekStartTick -= WEEK_LENGTH_MS;
+    // A week already due (held by a negotiation) stays due: more presses
+    // must not carry the elapsed time past the signed range.
+    if (ElapsedMs(GetTickCount()) <= static_cast<float>(WEEK_LENGTH_MS)) {
+        g_weekStartTick -= WEEK_LENGTH_MS;
+    }
     return 1;
 }
 

@@ -258,6 +258,25 @@ TEST_F(WeekClock, TwoEarlyEndsInOneFrameGiveOneTurn) {
     EXPECT_EQ(g_weekStartTick, start);
 }
 
+// A negotiation holds a due week; pressing on must not wrap the elapsed time
+// past the signed range, or the week would stop being due.
+TEST_F(WeekClock, EarlyEndsWhileAWeekIsHeldKeepItDue) {
+    g_screenOpen = 1;
+    g_screen = SCREEN_ACTORS_TRAILER;
+    AdvanceMs(1);
+    EXPECT_EQ(END_WEEK_EARLY(), 1);
+    const uint32_t held = g_weekStartTick;
+    for (int32_t press = 0; press < 4000; ++press) {
+        END_WEEK_EARLY();
+    }
+    EXPECT_EQ(g_weekStartTick, held);
+    UPDATE_WEEK_CLOCK();
+    EXPECT_EQ(g_week, 5);
+    g_screenOpen = 0;
+    UPDATE_WEEK_CLOCK();
+    EXPECT_EQ(g_week, 6);
+}
+
 TEST_F(WeekClock, CarryCountsTowardsTheWeekAndIsClearedByTheTurn) {
     AdvanceMs(590000);
     g_weekCarryMs = 9999.0f;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ void FillGame(uint32_t seed) {
     Scribble(&g_cameraLookAt, sizeof(g_cameraLookAt), seed);
     Scribble(&g_cameraEye, sizeof(g_cameraEye), seed);
     Scribble(g_saveReserved, sizeof(g_saveReserved), seed);
-    Scribble(&g_weekCarryMs, sizeof(g_weekCarryMs), seed);
+    g_weekCarryMs = 250.0f * static_cast<float>(seed % 97);  // the game only adds to it
     for (int32_t i = 0; i < FILM_COUNT; ++i) {
         FilmRecord& f = g_films[i];
         f.owner = i % 3 == 0 ? INDEX_NONE : i % COMPANY_COUNT;
@@ -283,6 +284,16 @@ const BadFile kBadFiles[] = {
     {"lot area 6", [](std::vector<uint8_t>& f) { PutInt(f, 4243668, 6); }},
     {"award winner -1", [](std::vector<uint8_t>& f) { PutInt(f, 4265010 + 4, -1); }},
     {"cart rider 5", [](std::vector<uint8_t>& f) { PutInt(f, 4265060, 5); }},
+    // A week that could never fall due.
+    {"week began in the future", [](std::vector<uint8_t>& f) { PutInt(f, 4243676, -1); }},
+    {"week carry below zero", [](std::vector<uint8_t>& f) {
+         const float carry = -1.0f;
+         std::memcpy(f.data() + 4265050, &carry, 4);
+     }},
+    {"week carry not a number", [](std::vector<uint8_t>& f) {
+         const float carry = std::numeric_limits<float>::quiet_NaN();
+         std::memcpy(f.data() + 4265050, &carry, 4);
+     }},
 };
 
 TEST_F(SaveGame, BadFilesAreRefusedWithTheGameUnchanged) {
