@@ -56,8 +56,9 @@ public:
     int32_t DrawClone();
 
     // Reads the CPU copy (vertices, indices, counts, bounds) from the text of
-    // the .x file, relative to the working folder: 1 read, 0 failed, with a
-    // debug line naming the file. A failed read leaves an empty copy. When
+    // the .x file, relative to the working folder: 1 read, 0 failed (a
+    // malformed file with a debug line naming it; a file that cannot be read
+    // without one). A failed read leaves an empty copy. When
     // firstMaterial is given and the read succeeds, the file's first Material
     // goes there with ambient equal to diffuse (*materialFound 1); a file
     // without one leaves it alone (*materialFound 0).
