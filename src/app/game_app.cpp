@@ -57,6 +57,9 @@ void CONSTRUCT_GAME_APP() {
 
 void DESTROY_GAME_APP() {
     if (g_appBuilt) {
+        // The program's close handler stops the music; a test's rebuild of
+        // the application object must not leave a performance running.
+        SHUTDOWN_DIRECTMUSIC();
         g_app.~CGameApp();
         g_appBuilt = false;
     }

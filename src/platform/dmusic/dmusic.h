@@ -132,9 +132,9 @@ constexpr DWORD DMUS_NOTIFICATION_SEGALMOSTEND = 2;
 constexpr DWORD DMUS_NOTIFICATION_SEGLOOP = 3;
 constexpr DWORD DMUS_NOTIFICATION_SEGABORT = 4;
 
-constexpr DWORD DMUS_PMSGT_NOTIFICATION = 7;
-constexpr LONG DMUS_VOLUME_MIN = -9600;  // the path's attenuation range
-constexpr LONG DMUS_VOLUME_MAX = 0;
+constexpr DWORD DMUS_PMSGT_NOTIFICATION = 3;
+constexpr LONG PLAT_PATH_VOLUME_MIN = -9600;  // the path's attenuation range
+constexpr LONG PLAT_PATH_VOLUME_MAX = 0;
 
 class IDirectMusic;
 class IDirectSound;
@@ -172,7 +172,7 @@ public:
 
 class IDirectMusicAudioPath8 : public IUnknown {
 public:
-    // volume DMUS_VOLUME_MIN..DMUS_VOLUME_MAX; duration 0 only (at once).
+    // volume PLAT_PATH_VOLUME_MIN..PLAT_PATH_VOLUME_MAX; duration 0 only (at once).
     virtual HRESULT SetVolume(LONG volume, DWORD duration) = 0;
 };
 

@@ -33,7 +33,7 @@ HRESULT CPlatAudioPath::SetVolume(LONG volume, DWORD duration) {
         PlatMusicDebug("SetVolume: only at once (duration 0)");
         return E_INVALIDARG;
     }
-    if (volume < DMUS_VOLUME_MIN || volume > DMUS_VOLUME_MAX) {
+    if (volume < PLAT_PATH_VOLUME_MIN || volume > PLAT_PATH_VOLUME_MAX) {
         PlatMusicDebug("SetVolume: " + std::to_string(volume) + " is outside -9600..0");
         return E_INVALIDARG;
     }
