@@ -64,7 +64,12 @@ int32_t CBitmapFont::Load(IDirect3DDevice8* newDevice, const D3DCAPS8*, const ch
         return E_FAIL;
     }
     // A second load replaces the image; a failed one leaves an empty glyph
-    // table, so the font then draws nothing rather than boxes.
+    // table, so the font then draws nothing rather than boxes. The recorded
+    // draw states bind the old image, so they are made again afterwards.
+    const bool acquired = drawStates != 0;
+    if (acquired) {
+        ReleaseDeviceResources();
+    }
     if (texture != nullptr) {
         texture->Release();
         texture = nullptr;
@@ -105,6 +110,9 @@ int32_t CBitmapFont::Load(IDirect3DDevice8* newDevice, const D3DCAPS8*, const ch
         glyph[1] = top / height;
         glyph[2] = (left + static_cast<float>(shape.cellWidth)) / width;
         glyph[3] = (top + static_cast<float>(shape.cellHeight)) / height;
+    }
+    if (acquired) {
+        AcquireDeviceResources();
     }
     return 0;
 }

@@ -435,14 +435,12 @@ int32_t CSpriteObject::AttachFontWorld(IDirect3DDevice8* newDevice, const D3DCAP
 }
 
 void CSpriteObject::StoreText(const char* source) {
-    if (source == text) {
-        return;  // a rebuild of the sprite's own text
-    }
     size_t length = 0;
     while (length < SPRITE_TEXT_CAPACITY - 1 && source[length] != '\0') {
         ++length;
     }
-    std::memcpy(text, source, length);
+    // The source may lie inside the sprite's own text (a rebuild).
+    std::memmove(text, source, length);
     text[length] = '\0';
 }
 

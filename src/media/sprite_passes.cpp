@@ -16,13 +16,15 @@ int32_t CGameApp::ClearSprites() {
 
 int32_t CGameApp::DrawSpritePass() {
     // One batch: the first shown sprite switches the states in and out, and
-    // a texture is bound only when it differs from the last one.
+    // a texture is bound only when it differs from the last one. A sprite
+    // that could not record its states (no vertex buffer) draws nothing and
+    // cannot start the batch.
     CSpriteObject* batchStart = nullptr;
     for (CSpriteObject* sprite : sprites) {
         if (sprite == nullptr || sprite->device == nullptr || !sprite->shown) {
             continue;
         }
-        if (batchStart == nullptr) {
+        if (batchStart == nullptr && sprite->spriteStates != 0) {
             batchStart = sprite;
             sprite->BeginBatch();
         }

@@ -176,14 +176,15 @@ int32_t LOAD_ANX(const char* fileName, int32_t meshResource, int32_t slot) {
     for (int32_t f = 0; f < header.storedFrames; ++f) {
         g_anxFrames[f][slot] = MakeFrame(header, f, *mesh);
         if (g_anxFrames[f][slot] == nullptr) {
-            EmptySlot(slot);
+            // The header's values stay; the slot holds no frames.
+            FREE_ANIMATION_SLOT(slot);
             return 0;
         }
     }
     for (int32_t f = 0; f < header.storedFrames; ++f) {
         g_anxFrameBuffers[f][slot] = MakeFrameBuffer(g_anxFrames[f][slot], header.vertexCount);
         if (g_anxFrameBuffers[f][slot] == nullptr) {
-            EmptySlot(slot);
+            FREE_ANIMATION_SLOT(slot);
             return 0;
         }
     }

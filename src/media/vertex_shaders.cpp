@@ -113,9 +113,6 @@ HRESULT LOAD_SHADER_FILE(const char* fileName, const DWORD* declaration, DWORD u
     const UINT length = static_cast<UINT>(g_loadedFileSize - 1);
     if (FAILED(D3DXAssembleShader(g_loadedFileData, length, 0, nullptr, &tokens, &errors))) {
         DEBUG_PRINT_PAIR("Failed to assemble Shader", fileName);
-        if (errors != nullptr) {
-            DEBUG_PRINT_LINE(static_cast<const char*>(errors->GetBufferPointer()));
-        }
     } else if (g_app.device == nullptr ||
                FAILED(g_app.device->CreateVertexShader(
                    declaration, static_cast<const DWORD*>(tokens->GetBufferPointer()), handle, usage))) {

@@ -448,3 +448,32 @@ TEST_F(SpriteTest, RotatedPictureKeepsItsCentre) {
 }
 
 }  // namespace
+
+// A shown sprite that could not record its states (its vertex buffer failed)
+// must not start the batch: the next sprite would draw in the scene's states.
+TEST_F(SpriteTest, ASpriteWithoutStatesDoesNotStartTheBatch) {
+    CSpriteObject* first = Sprite(3);
+    ASSERT_EQ(first->AttachFont(device, &g_app.caps, Font(FONT_F), 0, 1), 0);
+    first->ReleaseDeviceResources();  // as a failed vertex buffer leaves it
+    CSpriteObject* text = Sprite(5);
+    ASSERT_EQ(text->AttachFont(device, &g_app.caps, Font(FONT_F), 0, 1), 0);
+    ASSERT_EQ(text->BuildText(10, 10, 0xFFFFFFFF, "Hi"), 0);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
+    device->SetRenderState(D3DRS_ZENABLE, TRUE);
+    ClearDraws();
+    g_app.DrawSpritePass();
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(Draws()[0].renderStates[D3DRS_ALPHABLENDENABLE], static_cast<DWORD>(TRUE));
+    EXPECT_EQ(Draws()[0].renderStates[D3DRS_ZENABLE], static_cast<DWORD>(FALSE));
+}
+
+// The draw states are recorded with the font's image: loading it again must
+// make prints bind the new one.
+TEST_F(SpriteTest, ASecondFontLoadPrintsWithTheNewImage) {
+    CBitmapFont* font = Font(FONT_E);
+    ASSERT_EQ(font->Load(device, &g_app.caps, TestFontFile(FONT_E), FONT_E), 0);
+    ClearDraws();
+    font->PrintText(0, 0, 0xFFFFFFFF, "A");
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(Draws()[0].textures[0], font->texture);
+}
