@@ -134,6 +134,28 @@ TEST_F(AutoCasting, FilmsInIndexOrderTakeTheLowestFreeActors) {
     EXPECT_EQ(g_films[5].leadActor, INDEX_NONE);
 }
 
+// Films past shooting each get a lead of their own in the pass, and those
+// leads are free again after it, as the end of shooting leaves them.
+TEST_F(AutoCasting, FilmsPastShootingGetTheirOwnLeadsWhoStayFree) {
+    for (int32_t film : {3, 5}) {
+        g_films[film].owner = 1;
+        g_films[film].stage = STAGE_IN_POST_PRODUCTION;
+    }
+    g_films[7].owner = 1;
+    g_films[7].stage = STAGE_IN_PRODUCTION;
+    g_films[7].leadActor = kSignedActor;
+    g_films[7].actorCount = 1;
+    AUTO_HIRE_LEADS();
+    EXPECT_EQ(g_films[3].leadActress, kFreeActress);
+    EXPECT_EQ(g_films[5].leadActress, kLaterActress);
+    EXPECT_EQ(g_films[3].leadActor, kFreeActor);
+    EXPECT_EQ(g_films[5].leadActor, INDEX_NONE);  // the only free actor went to film 3
+    EXPECT_EQ(g_films[7].leadActress, INDEX_NONE);  // both actresses were taken first
+    EXPECT_EQ(g_people[kFreeActress].status, STATUS_FREE);
+    EXPECT_EQ(g_people[kLaterActress].status, STATUS_FREE);
+    EXPECT_EQ(g_people[kFreeActor].status, STATUS_FREE);
+}
+
 TEST_F(AutoCasting, HireFirstFreeLeadRefusesOtherCategoriesAndBadFilms) {
     g_films[kFilm].owner = 1;
     g_films[kFilm].stage = STAGE_IN_PRODUCTION;
