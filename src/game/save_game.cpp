@@ -270,6 +270,15 @@ int32_t SAVE_GAME(int32_t slot) {
         DEBUG_PRINT_PAIR("Unable to make the saves folder for", name);
         return 0;
     }
+    // What the save refreshes on its way is put back when the write fails,
+    // so a failed save leaves the game as it was.
+    const SaveHeader headerBefore = g_saveHeader;
+    const std::vector<uint8_t> snapshotsBefore(
+        reinterpret_cast<const uint8_t*>(g_lotCharacterSnapshots),
+        reinterpret_cast<const uint8_t*>(g_lotCharacterSnapshots) + sizeof(g_lotCharacterSnapshots));
+    const std::vector<uint8_t> savedBefore(
+        reinterpret_cast<const uint8_t*>(g_savedLotCharacters),
+        reinterpret_cast<const uint8_t*>(g_savedLotCharacters) + sizeof(g_savedLotCharacters));
     WriteDateText(g_saveHeader.dateText);
     g_saveHeader.slot = slot;
     g_saveHeader.is3D = g_gameVariant == 1 ? 0 : 1;
@@ -289,6 +298,9 @@ int32_t SAVE_GAME(int32_t slot) {
     }
     if (!PlatWriteFileAtomic(name, file.data(), file.size())) {
         DEBUG_PRINT_PAIR("Unable to write", name);
+        g_saveHeader = headerBefore;
+        std::memcpy(g_lotCharacterSnapshots, snapshotsBefore.data(), snapshotsBefore.size());
+        std::memcpy(g_savedLotCharacters, savedBefore.data(), savedBefore.size());
         return 0;
     }
     return 1;

@@ -378,6 +378,12 @@ TEST_F(SaveGame, AFailedWriteKeepsTheOldSave) {
     ASSERT_EQ(SAVE_GAME(2), 1);
     const std::vector<uint8_t> old = ReadBytes("saves/sav2.sav");
     FillGame(5);
+    g_lot3dActive = 1;  // so that the save copies the lot's characters
+    const int32_t slotBefore = g_saveHeader.slot;
+    g_saveHeader.slot = 7;
+    const std::vector<uint8_t> savedCharacters(
+        reinterpret_cast<const uint8_t*>(g_savedLotCharacters),
+        reinterpret_cast<const uint8_t*>(g_savedLotCharacters) + sizeof(g_savedLotCharacters));
     // A file-size limit below the save's size makes the write fail as a full
     // disk would, even for root.
     struct rlimit saved;
@@ -391,6 +397,11 @@ TEST_F(SaveGame, AFailedWriteKeepsTheOldSave) {
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(ReadBytes("saves/sav2.sav") == old);
+    // Nor does the game change: not even the copies a save refreshes.
+    EXPECT_EQ(g_saveHeader.slot, 7);
+    g_saveHeader.slot = slotBefore;
+    EXPECT_NE(std::memcmp(g_lotCharacters, savedCharacters.data(), savedCharacters.size()), 0);
+    EXPECT_EQ(std::memcmp(g_savedLotCharacters, savedCharacters.data(), savedCharacters.size()), 0);
     int32_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator("saves")) {
         EXPECT_EQ(entry.path().filename(), "sav2.sav");
