@@ -92,6 +92,11 @@ void SetUpRelease(int32_t film, int32_t now) {
 }
 
 void StampReleaseWeeks(FilmRecord& f, int32_t now) {
+    // Week 999 of the game (year 20) spells "not released": a release that
+    // starts then is stamped the week after.
+    if (now == INDEX_NONE) {
+        return;
+    }
     if (f.usReleaseWeek == INDEX_NONE && f.usScreens > 0) {
         f.usReleaseWeek = now;
     }
@@ -126,7 +131,7 @@ void ReleaseWeek(int32_t film, int32_t now, RecentReleases* recent) {
     NOTE_RECENT_RELEASE(film, now, recent);
     StampReleaseWeeks(f, now);
     if (f.videoStock > 0 && f.videoClass == INDEX_NONE) {
-        // The release outgoings booked so far this week: the first pressing.
+        // The release costs booked before the turn (prints and screens).
         f.videoClass = VIDEO_CLASS(f.outgoingsThisWeek[COST_RELEASE]);
         f.videoBase = BASE_GROSS_BY_CLASS(f.videoClass);
     }
@@ -336,6 +341,9 @@ void OpeningNews(int32_t film, int32_t gross, int32_t woe, int32_t weak, int32_t
 }
 
 void Openings(int32_t film, int32_t now) {
+    if (now == INDEX_NONE) {
+        return;  // no release is stamped in week 999, so none opens in it
+    }
     FilmRecord& f = g_films[film];
     const OpeningThresholds& row = OpeningRow(f.preReleaseSpend);
     const bool big = f.totalOutgoings >= kBigFilm;

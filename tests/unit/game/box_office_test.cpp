@@ -565,3 +565,49 @@ TEST_F(BoxOffice, EveryCompanysProfitIsRecomputed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Week 999 of the game spells "not released": a film that opens then is
+// stamped, and has its opening, the week after.
+TEST_F(BoxOffice, AReleaseInWeek999IsStampedTheWeekAfter) {
+    SetWeek(INDEX_NONE);
+    FilmRecord& f = ExampleFilm(GRADE_A);
+    f.releaseStartWeek = INDEX_NONE;
+    f.usReleaseWeek = INDEX_NONE;
+    const int32_t opening = f.usOpeningGross;
+    RUN_BOX_OFFICE();
+    EXPECT_EQ(f.usReleaseWeek, INDEX_NONE);
+    EXPECT_EQ(f.usOpeningGross, opening);
+    SetWeek(INDEX_NONE + 1);
+    RUN_BOX_OFFICE();
+    EXPECT_EQ(f.usReleaseWeek, INDEX_NONE + 1);
+    EXPECT_EQ(f.usOpeningGross, f.usGrossThisWeek);
+}
+
+// A release set up in this turn is recent at once: a later film of the same
+// setting meets it as it would meet a release set up before the turn.
+TEST_F(BoxOffice, AReleaseSetUpThisTurnCompetesWithLaterFilms) {
+    int32_t gross[3] = {};
+    for (int32_t run = 0; run < 3; ++run) {
+        SetUp();
+        if (run > 0) {
+            FilmRecord& early = CleanFilm(kBlocker, STAGE_ON_RELEASE);
+            early.totalOutgoings = 3000000;
+            if (run == 1) {
+                early.releasePending = 1;  // set up in this turn, before kFilm
+            } else {
+                early.releasePending = 0;  // set up in an earlier turn of this week
+                early.releaseClass = 3;
+                early.releaseStartWeek = kNow;
+            }
+        }
+        ExampleFilm(GRADE_A);
+        RUN_BOX_OFFICE();
+        gross[run] = g_films[kFilm].usGrossThisWeek;
+    }
+    EXPECT_LT(gross[1], gross[0]);
+    EXPECT_EQ(gross[1], gross[2]);
+}
+
+}  // namespace
