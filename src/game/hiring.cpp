@@ -58,16 +58,9 @@ bool IsRivalFilm(const FilmRecord& f) {
 }
 
 // A crew field may still be INDEX_NONE when a rule reads it; such a person is
-// absent and reads as trait 0 with no skills, never as a table entry.
-const PersonRecord* FindPerson(int32_t person) {
-    if (person < 0 || person >= PERSON_COUNT) {
-        return nullptr;
-    }
-    return &g_people[person];
-}
-
+// absent and reads as trait 0, never as a table entry.
 int32_t TraitOf(int32_t person) {
-    const PersonRecord* p = FindPerson(person);
+    const PersonRecord* p = PERSON_OR_NONE(person);
     return p != nullptr ? p->trait : 0;
 }
 
@@ -163,7 +156,7 @@ int32_t AskLead(int32_t person, int32_t film, int32_t coStar, int32_t coStarCoun
         (band == BAND_MIDDLE && skills > directorSkills + 10)) {
         return Refuse(REFUSE_LEAD_OUTCLASSES_DIRECTOR);
     }
-    if (coStarCount >= 1 && FindPerson(coStar) != nullptr && TraitBand(coStar) == BAND_LOW &&
+    if (coStarCount >= 1 && PERSON_OR_NONE(coStar) != nullptr && TraitBand(coStar) == BAND_LOW &&
         star >= 4) {
         return Refuse(REFUSE_LEAD_UNKNOWN_CO_STAR);
     }
@@ -191,7 +184,7 @@ int32_t AnswerLead(int32_t person, int32_t film) {
 }  // namespace
 
 int32_t SUM_SKILLS_IN_FILM_GENRES(int32_t film, int32_t person) {
-    const PersonRecord* p = FindPerson(person);
+    const PersonRecord* p = PERSON_OR_NONE(person);
     if (p == nullptr) {
         return 0;
     }
