@@ -368,10 +368,13 @@ int32_t VIDEO_WINDOW_PERCENT(int32_t film) {
     if (f->grade == GRADE_Z) {
         return 100;
     }
-    const int32_t first = f->intReleaseWeek < f->usReleaseWeek ? f->intReleaseWeek
-                                                               : f->usReleaseWeek;
-    // A film released nowhere yet counts as just released, whatever the year:
-    // 999 is the "not yet" mark, not a week to count from.
+    // 999 is the "not yet" mark, not a week to count from: the earlier of
+    // the markets that have opened (the US on a tie), and a film released
+    // nowhere yet counts as just released, whatever the year.
+    int32_t first = f->usReleaseWeek;
+    if (f->intReleaseWeek != INDEX_NONE && (first == INDEX_NONE || f->intReleaseWeek < first)) {
+        first = f->intReleaseWeek;
+    }
     const int32_t w = first == INDEX_NONE ? 0 : ABSOLUTE_WEEK() - first;
     if (w < 10) {
         return 70;

@@ -476,6 +476,14 @@ TEST_F(FilmProgress, TheVideoWindowGrowsWithTheAgeOfTheFirstCinemaRelease) {
     const int32_t year = g_year;
     g_year = 25;  // 999 is then a past week, yet still means "not released"
     EXPECT_EQ(VIDEO_WINDOW_PERCENT(kFilm), 70);
+    // Out in one market 30 weeks, not yet in the other.
+    const int32_t late = (g_year - 1) * WEEKS_PER_YEAR + g_week;
+    f.usReleaseWeek = late - 30;
+    EXPECT_EQ(VIDEO_WINDOW_PERCENT(kFilm), 100);
+    std::swap(f.usReleaseWeek, f.intReleaseWeek);
+    EXPECT_EQ(VIDEO_WINDOW_PERCENT(kFilm), 100);
+    f.usReleaseWeek = INDEX_NONE;
+    f.intReleaseWeek = INDEX_NONE;
     g_year = year;
     struct Case {
         int32_t weeks;
