@@ -128,6 +128,10 @@ int32_t RIVAL_FILM_LIMIT(int32_t company, int32_t activeFilms) {
         return 0;
     }
     const CompanyRecord& c = g_companies[company];
+    // A strategy outside 0..4 (a foreign save) plans nothing.
+    if (c.strategy < 0 || c.strategy >= kStrategyCount) {
+        return 0;
+    }
     int32_t limit = 7 - c.strategy;
     if (g_year <= kRichYearsEnd) {
         if (c.cash >= kCashVeryRich) {

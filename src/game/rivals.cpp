@@ -301,9 +301,12 @@ void StepPostProduction(FilmRecord& f, int32_t film) {
     } else if (f.composer == INDEX_NONE) {
         HireCrew(PICK_RIVAL_COMPOSER(company, film), film, ASK_COMPOSER, f.composer);
     } else if (f.soundLevel == INDEX_NONE) {
+        // A grade outside the table (a foreign save) starts the departments
+        // at the lowest grade: 999 would read as "not set" again next week.
+        const int32_t base = IsGrade(f.grade) ? f.grade : GRADE_Z;
         int32_t* levels[4] = {&f.soundLevel, &f.soundFxLevel, &f.cgiLevel, &f.specialFxLevel};
         for (int32_t* level : levels) {
-            *level = f.grade;
+            *level = base;
         }
         for (int32_t* level : levels) {
             if (RANDOM_BELOW(3) == 0 && *level < DEPARTMENT_OPTION_COUNT - 1) {

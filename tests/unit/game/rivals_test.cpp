@@ -393,6 +393,10 @@ TEST_F(Rivals, FilmLimitByStrategyCashAndYear) {
         {"year 10, week 25", 10, 25, 0, 2200000000, 0, 2},
         {"year 10, week 26", 10, 26, 0, 2200000000, 0, 1},
         {"year 12, week 0, strategy 4", 12, 0, 4, 1000000000, 0, 2},
+        // Strategies outside the table come only from a foreign save.
+        {"strategy 5", 1, 0, 5, 1000000000, 0, 0},
+        {"strategy -1", 1, 0, -1, 1000000000, 0, 0},
+        {"lowest strategy", 1, 0, INT32_MIN, 1000000000, 0, 0},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -870,6 +874,24 @@ TEST_F(Rivals, DepartmentsDrawForEachLevelEvenAtTheTop) {
               SOUND_UNIT_COST(film, GRADE_A) + SOUND_FX_COST(film, GRADE_A) +
                   CGI_COST(film, GRADE_A) + SPECIAL_FX_COST(film, GRADE_A));
     EXPECT_EQ(f.stage, STAGE_IN_POST_PRODUCTION);
+}
+
+// A grade outside the table (a foreign save) must not leave the departments
+// at 999, which reads as "not set": the film would never leave post-production.
+TEST_F(Rivals, DepartmentsOfAFilmWithoutAGradeStartAtTheLowest) {
+    const int32_t film = MakeFilm(kCompany, GRADE_A);
+    FilmRecord& f = g_films[film];
+    f.grade = INDEX_NONE;
+    f.stage = STAGE_IN_POST_PRODUCTION;
+    f.screenwriter = kWriters;
+    f.director = kDirectors;
+    f.editor = kEditors;
+    f.composer = kComposers;
+    Draws().Add(1, 3).Add(1, 3).Add(1, 3).Add(1, 3).Set();
+    STEP_RIVAL_FILM(film);
+    for (int32_t level : {f.soundLevel, f.soundFxLevel, f.cgiLevel, f.specialFxLevel}) {
+        EXPECT_EQ(level, GRADE_Z);
+    }
 }
 
 // --- Release weeks ----------------------------------------------------------

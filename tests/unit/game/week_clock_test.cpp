@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "core/lot_records.h"
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"
@@ -88,6 +89,7 @@ protected:
         }
         std::memset(g_companies, 0, sizeof(g_companies));
         g_companies[0].cash = 1000000000;
+        std::memset(g_cartRiders, 0, sizeof(g_cartRiders));  // other suites leave theirs
         CLEAR_NEWS();
         g_options = OPTIONS_DEFAULTS;
         g_options.autosave = 0;
