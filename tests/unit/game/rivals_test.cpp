@@ -141,6 +141,19 @@ protected:
         return CREATE_FILM(owner, 0);
     }
 
+    // A rival film in post-production with its whole crew: its next step
+    // picks the departments.
+    int32_t FilmReadyForDepartments(int32_t grade) {
+        const int32_t film = MakeFilm(kCompany, grade);
+        FilmRecord& f = g_films[film];
+        f.stage = STAGE_IN_POST_PRODUCTION;
+        f.screenwriter = kWriters;
+        f.director = kDirectors;
+        f.editor = kEditors;
+        f.composer = kComposers;
+        return film;
+    }
+
     // A film on release whose k-th release week the next step is.
     FilmRecord& ReleasedFilm(int32_t film, int32_t k) {
         FilmRecord& f = g_films[film];
@@ -857,13 +870,8 @@ TEST_F(Rivals, AFilmFromPlanToRelease) {
 }
 
 TEST_F(Rivals, DepartmentsDrawForEachLevelEvenAtTheTop) {
-    const int32_t film = MakeFilm(kCompany, GRADE_A);
+    const int32_t film = FilmReadyForDepartments(GRADE_A);
     FilmRecord& f = g_films[film];
-    f.stage = STAGE_IN_POST_PRODUCTION;
-    f.screenwriter = kWriters;
-    f.director = kDirectors;
-    f.editor = kEditors;
-    f.composer = kComposers;
     Draws().Add(0, 3).Add(0, 3).Add(1, 3).Add(0, 3).Set();
     STEP_RIVAL_FILM(film);
     EXPECT_EQ(RANDOM_SCRIPT_LEFT(), 1);
@@ -879,14 +887,9 @@ TEST_F(Rivals, DepartmentsDrawForEachLevelEvenAtTheTop) {
 // A grade outside the table (a foreign save) must not leave the departments
 // at 999, which reads as "not set": the film would never leave post-production.
 TEST_F(Rivals, DepartmentsOfAFilmWithoutAGradeStartAtTheLowest) {
-    const int32_t film = MakeFilm(kCompany, GRADE_A);
+    const int32_t film = FilmReadyForDepartments(GRADE_A);
     FilmRecord& f = g_films[film];
     f.grade = INDEX_NONE;
-    f.stage = STAGE_IN_POST_PRODUCTION;
-    f.screenwriter = kWriters;
-    f.director = kDirectors;
-    f.editor = kEditors;
-    f.composer = kComposers;
     Draws().Add(1, 3).Add(1, 3).Add(1, 3).Add(1, 3).Set();
     STEP_RIVAL_FILM(film);
     for (int32_t level : {f.soundLevel, f.soundFxLevel, f.cgiLevel, f.specialFxLevel}) {
