@@ -4,7 +4,7 @@
 #include "game/tables.h"
 
 bool HIRE_FIRST_FREE_LEAD(int32_t film, int32_t category) {
-    if (film < 0 || film >= FILM_COUNT || (category != PERSON_ACTOR && category != PERSON_ACTRESS)) {
+    if (!IS_FILM_INDEX(film) || (category != PERSON_ACTOR && category != PERSON_ACTRESS)) {
         return false;
     }
     for (int32_t i = 0; i < PERSON_COUNT; ++i) {

@@ -49,10 +49,6 @@ constexpr int32_t kNewsOrder[AWARD_BEST_PICTURE] = {
     AWARD_BEST_ACTRESS, AWARD_BEST_CINEMATOGRAPHY, AWARD_BEST_MUSIC,      AWARD_BEST_EDITING,
 };
 
-bool IsPerson(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT;
-}
-
 int32_t Truncated(float value) {
     return static_cast<int32_t>(value);
 }
@@ -135,7 +131,7 @@ int32_t ChooseWinner(const PersonCategory& c, int32_t nominees) {
     for (int32_t i = 0; i < nominees && i < c.nominees; ++i) {
         const int32_t film = g_awardNominees[i];
         const int32_t person = g_films[film].*c.slot;
-        if (!IsPerson(person)) {
+        if (PERSON_OR_NONE(person) == nullptr) {
             continue;
         }
         scores[count] = ScoreCandidate(c.score, film, person);

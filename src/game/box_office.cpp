@@ -64,7 +64,7 @@ CompanyRecord* OwnerOf(const FilmRecord& f) {
 // Film and company fields are 32 bits wide: a sum that leaves the range
 // stops at its end.
 void AddTo(int32_t& field, int64_t amount) {
-    field = SATURATE_INT32(static_cast<int64_t>(field) + amount);
+    ADD_SATURATED(field, amount);
 }
 
 void AddTo(int64_t& total, int64_t amount) {

@@ -158,21 +158,19 @@ void BookIncome(int32_t amount) {
     if (g_week < 0 || g_week >= WEEKS_PER_YEAR) {
         return;
     }
-    int32_t& cell = g_companies[0].weeklyIncome[g_week][INCOME_RIGHTS];
-    cell = SATURATE_INT32(static_cast<int64_t>(cell) + amount);
+    ADD_SATURATED(g_companies[0].weeklyIncome[g_week][INCOME_RIGHTS], amount);
 }
 
 void BookCost(int32_t category, int32_t amount) {
     if (g_week < 0 || g_week >= WEEKS_PER_YEAR || category < 0 || category >= COST_CATEGORY_COUNT) {
         return;
     }
-    int32_t& cell = g_companies[0].weeklyOutgoings[g_week][category];
-    cell = SATURATE_INT32(static_cast<int64_t>(cell) + amount);
+    ADD_SATURATED(g_companies[0].weeklyOutgoings[g_week][category], amount);
 }
 
 // The person goes back to the free pool and the film's post becomes empty.
 void Release(int32_t& post) {
-    if (post >= 0 && post < PERSON_COUNT) {
+    if (PERSON_OR_NONE(post) != nullptr) {
         g_people[post].status = STATUS_FREE;
     }
     post = INDEX_NONE;

@@ -185,18 +185,15 @@ void CountOne(const FilmRecord& f, const FilmRecord& other, Competition* c) {
 // The other recent releases: how many share the film's setting, and how
 // many are stronger in one of its genres.
 Competition CountCompetition(int32_t film, int32_t now, const RecentReleases* recent) {
+    RecentReleases whole;
+    if (recent == nullptr) {
+        LIST_RECENT_RELEASES(now, &whole);
+        recent = &whole;
+    }
     const FilmRecord& f = g_films[film];
     Competition c = {0, 0};
-    if (recent != nullptr) {
-        for (int32_t i = 0; i < recent->count; ++i) {
-            const int32_t j = recent->films[i];
-            if (j != film && StartedRecently(g_films[j], now)) {
-                CountOne(f, g_films[j], &c);
-            }
-        }
-        return c;
-    }
-    for (int32_t j = 0; j < FILM_COUNT; ++j) {
+    for (int32_t i = 0; i < recent->count; ++i) {
+        const int32_t j = recent->films[i];
         if (j != film && StartedRecently(g_films[j], now)) {
             CountOne(f, g_films[j], &c);
         }

@@ -52,10 +52,6 @@ FilmRecord* FilmOf(int32_t film) {
     return film >= 0 && film < FILM_COUNT ? &g_films[film] : nullptr;
 }
 
-const PersonRecord* PersonOf(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT ? &g_people[person] : nullptr;
-}
-
 bool IsGrade(int32_t grade) {
     return grade >= 0 && grade < kGradeCount;
 }
@@ -137,7 +133,7 @@ int32_t DopTarget(int32_t grade) {
 
 int32_t StarFitsGrade(int32_t film, int32_t person) {
     const FilmRecord* f = FilmOf(film);
-    const PersonRecord* p = PersonOf(person);
+    const PersonRecord* p = PERSON_OR_NONE(person);
     if (f == nullptr || p == nullptr) {
         return 0;
     }
@@ -201,7 +197,7 @@ int32_t PickLead(int32_t film, FreeList list, int32_t (*starFits)(int32_t, int32
 // Hires the picked person into the crew field when the role's rule accepts
 // (it books the fee).
 void HireCrew(int32_t person, int32_t film, AskRule ask, int32_t& field) {
-    if (PersonOf(person) != nullptr && ask(person, film) == 1) {
+    if (PERSON_OR_NONE(person) != nullptr && ask(person, film) == 1) {
         field = person;
         g_people[person].status = STATUS_HIRED;
     }
@@ -211,7 +207,7 @@ void HireCrew(int32_t person, int32_t film, AskRule ask, int32_t& field) {
 // fee the picker opened.
 void SignLead(FilmRecord& f, int32_t film, int32_t person, int32_t& field, int32_t& count,
               int32_t newsType) {
-    if (PersonOf(person) == nullptr) {
+    if (PERSON_OR_NONE(person) == nullptr) {
         return;
     }
     PersonRecord& p = g_people[person];
@@ -254,10 +250,8 @@ void SetUpProduction(FilmRecord& f, int32_t film) {
 void StepPreProduction(FilmRecord& f, int32_t film) {
     const int32_t company = f.owner;
     if (f.dop == INDEX_NONE) {
-        const int32_t dop = PICK_RIVAL_DOP(company, film);
-        if (PersonOf(dop) != nullptr && ASK_DOP(dop, film) == 1) {
-            f.dop = dop;
-            g_people[dop].status = STATUS_HIRED;
+        HireCrew(PICK_RIVAL_DOP(company, film), film, ASK_DOP, f.dop);
+        if (f.dop != INDEX_NONE) {
             SetUpProduction(f, film);
         }
     } else if (f.leadActor == INDEX_NONE) {

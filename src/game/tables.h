@@ -46,6 +46,11 @@ inline int32_t SATURATE_INT32(int64_t value) {
     return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
 }
 
+// Adds to a 32-bit film or company field, stopping at the end of the range.
+inline void ADD_SATURATED(int32_t& field, int64_t amount) {
+    field = SATURATE_INT32(static_cast<int64_t>(field) + amount);
+}
+
 // Clears all 800 film slots to their reset values and the ceremony count.
 void RESET_FILMS();
 

@@ -108,8 +108,8 @@ bool PlatJpegDecodeBgr(const uint8_t* data, size_t size, const char* name, uint8
                        int32_t width, int32_t height) {
     char failure[JMSG_LENGTH_MAX];
     PlatJpegImageInfo info;
-    if (out == nullptr || width <= 0 || height <= 0 ||
-        !DecodeInto(data, size, false, &info, out, width, height, failure)) {
+    // DecodeInto refuses, with its reason, any size but the image's own.
+    if (out == nullptr || !DecodeInto(data, size, false, &info, out, width, height, failure)) {
         Report(name, out == nullptr ? "no output buffer" : failure);
         return false;
     }

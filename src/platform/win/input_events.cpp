@@ -420,7 +420,8 @@ struct HACCEL__ {
     int count;
 };
 
-static HACCEL__ g_acceleratorTable113 = {kAcceleratorTable113, 3};
+static HACCEL__ g_acceleratorTable113 = {kAcceleratorTable113,
+                                          static_cast<int>(std::size(kAcceleratorTable113))};
 
 void PlatTranslateEvent(const SDL_Event& event, std::vector<PlatQueuedMessage>* out) {
     switch (event.type) {

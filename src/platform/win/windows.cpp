@@ -404,11 +404,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     record->clientHeight = height;
     record->minimized = (style & WS_MINIMIZE) != 0;
     SDL_GetWindowPosition(sdl, &record->x, &record->y);
-    HWND window = record.get();
-    {
-        std::lock_guard<std::mutex> lock(g_windowsLock);
-        g_windows.push_back(std::move(record));
-    }
+    HWND window = PlatAddWindowRecord(std::move(record));
     if (style & WS_VISIBLE) {
         PlatNoteWindowActivated(window, true);
     }
