@@ -326,6 +326,15 @@ HRESULT CAppFramework::FallBackToWindowed() {
     CurrentDevice().windowed = 1;
     windowed = 1;
     ready = 0;
+    const HRESULT hr = RecreateDevice();
+    if (hr != 0) {
+        return hr;
+    }
+    ready = 1;
+    return 0;
+}
+
+HRESULT CAppFramework::RecreateDevice() {
     ReleaseDeviceResources();
     UnloadDeviceResources();
     if (device != nullptr) {
@@ -341,7 +350,6 @@ HRESULT CAppFramework::FallBackToWindowed() {
     if (FAILED(hr)) {
         return ShowError(hr, ERROR_BOX_FATAL);
     }
-    ready = 1;
     return 0;
 }
 
@@ -354,18 +362,9 @@ HRESULT CAppFramework::ChooseDeviceByDialog() {
         return 0;
     }
     windowed = CurrentDevice().windowed;
-    ReleaseDeviceResources();
-    UnloadDeviceResources();
-    if (device != nullptr) {
-        const ULONG left = device->Release();
-        device = nullptr;
-        if (left > 0) {
-            return ShowError(APPERR_NON_ZERO_REF_COUNT, ERROR_BOX_FATAL);
-        }
-    }
-    const HRESULT hr = OpenDevice();
-    if (FAILED(hr)) {
-        return ShowError(hr, ERROR_BOX_FATAL);
+    const HRESULT hr = RecreateDevice();
+    if (hr != 0) {
+        return hr;
     }
     if (!frameMoving) {
         singleStep = 1;

@@ -81,6 +81,9 @@ public:
     HRESULT SwitchScreenMode();
     HRESULT FallBackToWindowed();
     HRESULT ChooseDeviceByDialog();
+    // Takes everything off the device, releases it and opens the current
+    // choice anew: 0, or the code of the fatal box shown.
+    HRESULT RecreateDevice();
     HRESULT TearDownDirect3D();
     HRESULT EnterFirstMode();
 

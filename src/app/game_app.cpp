@@ -141,6 +141,18 @@ HRESULT CGameApp::LoadDeviceResources() {
     return 0;
 }
 
+void CGameApp::UpdateCameraMatrices() {
+    const D3DXVECTOR3 eye(g_cameraEye);
+    const D3DXVECTOR3 lookAt(g_cameraLookAt);
+    const D3DXVECTOR3 up(g_cameraUp);
+    D3DXMATRIX view;
+    D3DXMatrixLookAtLH(&view, &eye, &lookAt, &up);
+    viewMatrix = view;
+    D3DXMATRIX projection;
+    D3DXMatrixPerspectiveFovLH(&projection, g_fieldOfView, g_aspectRatio, kNearPlane, kFarPlane);
+    projectionMatrix = projection;
+}
+
 HRESULT CGameApp::AcquireDeviceResources() {
     for (CBitmapFont* font : fonts) {
         font->AcquireDeviceResources();
@@ -156,15 +168,7 @@ HRESULT CGameApp::AcquireDeviceResources() {
     }
     LOAD_VERTEX_SHADERS();
 
-    const D3DXVECTOR3 eye(g_cameraEye);
-    const D3DXVECTOR3 lookAt(g_cameraLookAt);
-    const D3DXVECTOR3 up(g_cameraUp);
-    D3DXMATRIX view;
-    D3DXMatrixLookAtLH(&view, &eye, &lookAt, &up);
-    viewMatrix = view;
-    D3DXMATRIX projection;
-    D3DXMatrixPerspectiveFovLH(&projection, g_fieldOfView, g_aspectRatio, kNearPlane, kFarPlane);
-    projectionMatrix = projection;
+    UpdateCameraMatrices();
 
     RESET_LIGHTS();
     device->SetRenderState(D3DRS_SPECULARENABLE, FALSE);
@@ -219,16 +223,8 @@ HRESULT CGameApp::DrawFrame() {
     SetViewport(0);
     device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, g_clearColour, 1.0f, 0);
 
-    D3DXMATRIX projection;
-    D3DXMatrixPerspectiveFovLH(&projection, g_fieldOfView, g_aspectRatio, kNearPlane, kFarPlane);
-    projectionMatrix = projection;
+    UpdateCameraMatrices();
     device->SetTransform(D3DTS_PROJECTION, &projectionMatrix);
-    const D3DXVECTOR3 eye(g_cameraEye);
-    const D3DXVECTOR3 lookAt(g_cameraLookAt);
-    const D3DXVECTOR3 up(g_cameraUp);
-    D3DXMATRIX view;
-    D3DXMatrixLookAtLH(&view, &eye, &lookAt, &up);
-    viewMatrix = view;
     device->SetTransform(D3DTS_VIEW, &viewMatrix);
 
     if (FAILED(device->BeginScene())) {

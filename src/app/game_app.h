@@ -45,6 +45,8 @@ public:
     HRESULT Shutdown() override;
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // viewMatrix and projectionMatrix from the camera and the aspect ratio.
+    void UpdateCameraMatrices();
     // The full viewport (every caller passes 0) and the aspect ratio.
     void SetViewport(int32_t narrow);
     // The lowest slot whose sprite is loaded and clickable and whose hit
