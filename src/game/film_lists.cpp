@@ -7,10 +7,6 @@ int32_t g_problemFilm = INDEX_NONE;
 
 namespace {
 
-bool IsPersonIndex(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT;
-}
-
 bool OwnerMatches(int32_t owner, const FilmRecord& f) {
     return owner == INDEX_NONE || f.owner == owner;
 }
@@ -140,7 +136,7 @@ int32_t HasCrew(int32_t film, int32_t FilmRecord::*post) {
 }
 
 int32_t IsFree(int32_t person) {
-    return IsPersonIndex(person) && g_people[person].status == STATUS_FREE ? 1 : 0;
+    return PERSON_OR_NONE(person) != nullptr && g_people[person].status == STATUS_FREE ? 1 : 0;
 }
 
 bool IsPlayerFilmInProduction(const FilmRecord& f) {

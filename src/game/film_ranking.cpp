@@ -20,8 +20,7 @@ int64_t ReleaseFigure(int32_t releaseWeek) {
     if (releaseWeek == INDEX_NONE) {
         return 10000;
     }
-    const int64_t absoluteWeek = static_cast<int64_t>(g_year - 1) * WEEKS_PER_YEAR + g_week;
-    return 10000 - (absoluteWeek - releaseWeek);
+    return 10000 - (static_cast<int64_t>(ABSOLUTE_WEEK()) - releaseWeek);
 }
 
 int64_t SinceRelease(int32_t releaseWeek, int32_t value) {

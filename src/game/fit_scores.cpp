@@ -37,12 +37,6 @@ bool IsSetting(int32_t setting) {
     return setting >= 0 && setting < SETTING_COUNT;
 }
 
-// A person index that names someone; INDEX_NONE and any other index outside
-// the table name nobody.
-bool IsPerson(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT;
-}
-
 // Falling short of the planned level costs the full difference, overshooting
 // it half of the difference.
 float GenreTerm(float planned, float reached) {
@@ -106,7 +100,7 @@ int32_t FILM_CREW_MEMBER(int32_t role, int32_t film) {
 
 float CREW_GENRE_MISMATCH(int32_t film, int32_t role) {
     const int32_t person = FILM_CREW_MEMBER(role, film);
-    if (!IS_FILM_INDEX(film) || !IsPerson(person)) {
+    if (!IS_FILM_INDEX(film) || PERSON_OR_NONE(person) == nullptr) {
         return 0.0f;
     }
     return Capped(SkillMismatchSum(g_films[film], person));
@@ -120,7 +114,7 @@ float LEAD_CAST_MISMATCH(int32_t film) {
     float sum = 0.0f;
     int32_t leads = 0;
     for (int32_t lead : {f.leadActor, f.leadActress}) {
-        if (IsPerson(lead)) {
+        if (PERSON_OR_NONE(lead) != nullptr) {
             sum += SkillMismatchSum(f, lead);
             ++leads;
         }
@@ -150,8 +144,8 @@ float LEAD_STAR_BONUS(int32_t film) {
         return 0.0f;
     }
     const FilmRecord& f = g_films[film];
-    const bool hasActor = IsPerson(f.leadActor);
-    const bool hasActress = IsPerson(f.leadActress);
+    const bool hasActor = PERSON_OR_NONE(f.leadActor) != nullptr;
+    const bool hasActress = PERSON_OR_NONE(f.leadActress) != nullptr;
     float bonus = 0.0f;
     for (int32_t g = 0; g < GENRE_COUNT; ++g) {
         const int32_t level = f.genreLevels[g];

@@ -25,10 +25,6 @@ const int32_t kMonthStartWeek[11] = {4, 8, 13, 17, 21, 26, 30, 34, 39, 43, 47};
 
 constexpr int32_t kFloorWeekRows = 6;
 
-bool IsPerson(int32_t person) {
-    return person >= 0 && person < PERSON_COUNT;
-}
-
 bool IsReleaseClass(int32_t releaseClass) {
     return releaseClass >= 0 && releaseClass < RELEASE_CLASS_COUNT;
 }
@@ -178,7 +174,7 @@ void RankMarket(int32_t key, int32_t count, int32_t FilmRecord::*gross,
 // 1 when the person is skilled at least the film's level of the genre, 2 when
 // the skill is above 4; 0 for nobody.
 int32_t PersonGenreFit(const FilmRecord& f, int32_t person, int32_t genre) {
-    if (!IsPerson(person)) {
+    if (PERSON_OR_NONE(person) == nullptr) {
         return 0;
     }
     const int32_t skill = g_people[person].genreSkills[genre];

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/random.h"
+#include "game/calendar.h"
 #include "game/tables.h"
 
 const int32_t g_usScreensByWeek[RELEASE_CLASS_COUNT][RELEASE_WEEK_COLUMNS] = {
@@ -122,8 +123,7 @@ int32_t WEEKS_SINCE_RELEASE(int32_t releaseWeek) {
         return 0;
     }
     // Worked in 64 bits so that no stored week can overflow the difference.
-    const int64_t weeks = (static_cast<int64_t>(g_year) - 1) * WEEKS_PER_YEAR + g_week -
-                          static_cast<int64_t>(releaseWeek);
+    const int64_t weeks = static_cast<int64_t>(ABSOLUTE_WEEK()) - releaseWeek;
     if (weeks <= 0) {
         return 0;
     }

@@ -182,22 +182,24 @@ int32_t CREATE_FILM(int32_t owner, int32_t titleTyped) {
 }
 
 int32_t BEST_GENRE_SKILL(int32_t person) {
-    if (person < 0 || person >= PERSON_COUNT) {
+    const PersonRecord* p = PERSON_OR_NONE(person);
+    if (p == nullptr) {
         return 0;
     }
     int32_t best = 0;
-    for (int32_t skill : g_people[person].genreSkills) {
+    for (int32_t skill : p->genreSkills) {
         best = skill > best ? skill : best;
     }
     return best;
 }
 
 int32_t BEST_SETTING_SKILL(int32_t person) {
-    if (person < 0 || person >= PERSON_COUNT) {
+    const PersonRecord* p = PERSON_OR_NONE(person);
+    if (p == nullptr) {
         return 0;
     }
     int32_t best = 0;
-    for (int32_t skill : g_people[person].settingSkills) {
+    for (int32_t skill : p->settingSkills) {
         best = skill > best ? skill : best;
     }
     return best;
