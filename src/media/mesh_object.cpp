@@ -94,14 +94,8 @@ int32_t CMeshObject::LoadMesh(IDirect3DDevice8* device, const char* fileName) {
     }
     // A CPU copy that cannot be read leaves the mesh with its D3DX data only.
     ParseXText(fileName);
-    // The buffers are built for the slot that holds this object (the one the
-    // resource list is filling).
-    for (int32_t slot = 0; slot < RESOURCE_COUNT; ++slot) {
-        if (g_app.resources[slot] == this) {
-            BUILD_RESOURCE_BUFFERS(slot, 0);
-            break;
-        }
-    }
+    // The resource list fills slot resourceCount with this object.
+    BUILD_RESOURCE_BUFFERS(g_app.resourceCount, 0);
     hasBuffers = 1;
     return 0;
 }

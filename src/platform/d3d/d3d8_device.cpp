@@ -398,9 +398,12 @@ HRESULT PlatDevice::SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertexInd
     return D3D_OK;
 }
 
+bool PlatDevice::KnownVertexShader(DWORD handle) const {
+    return (handle & D3DFVF_RESERVED0) ? m_shaders.count(handle) != 0 : PlatFvfSize(handle) != 0;
+}
+
 HRESULT PlatDevice::SetVertexShader(DWORD handle) {
-    bool known = (handle & D3DFVF_RESERVED0) ? m_shaders.count(handle) != 0 : PlatFvfSize(handle) != 0;
-    if (!known) {
+    if (!KnownVertexShader(handle)) {
         PlatD3DDebug("SetVertexShader(0x%x): neither a supported format nor a shader", handle);
         return D3DERR_INVALIDCALL;
     }
@@ -532,7 +535,6 @@ void PlatDevice::StoreTexture(DWORD stage, PlatTexture* texture) {
     }
     if (m_state.textures[stage] == texture) return;
     PlatRebind(m_state.textures[stage], texture);
-    m_dirty |= PLAT_DIRTY_TEXTURE;
 }
 
 void PlatDevice::StoreTransform(int slot, const D3DMATRIX& matrix) {
@@ -636,7 +638,6 @@ void PlatDevice::StoreIndices(PlatIndexBuffer* buffer, UINT base) {
     if (m_state.indices == buffer && m_state.baseVertexIndex == base) return;
     PlatRebind(m_state.indices, buffer);
     m_state.baseVertexIndex = base;
-    m_dirty |= PLAT_DIRTY_INDICES;
 }
 
 void PlatDevice::StoreConstants(DWORD start, const float* data, DWORD count) {

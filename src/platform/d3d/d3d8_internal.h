@@ -28,7 +28,6 @@ enum PlatTransformSlot { PLAT_TS_WORLD = 0, PLAT_TS_VIEW = 1, PLAT_TS_PROJECTION
 enum PlatDirty : uint32_t {
     PLAT_DIRTY_RENDER = 1u << 0,
     PLAT_DIRTY_STAGE = 1u << 1,
-    PLAT_DIRTY_TEXTURE = 1u << 2,
     PLAT_DIRTY_WORLD = 1u << 3,
     PLAT_DIRTY_VIEW = 1u << 4,
     PLAT_DIRTY_PROJECTION = 1u << 5,
@@ -37,7 +36,6 @@ enum PlatDirty : uint32_t {
     PLAT_DIRTY_VIEWPORT = 1u << 8,
     PLAT_DIRTY_SHADER = 1u << 9,
     PLAT_DIRTY_STREAMS = 1u << 10,
-    PLAT_DIRTY_INDICES = 1u << 11,
     PLAT_DIRTY_CONSTANTS = 1u << 12,
     PLAT_DIRTY_ALL = (1u << 13) - 1,
 };
@@ -393,6 +391,8 @@ private:
     void StoreLightEnable(DWORD index, bool enable);
     void StoreViewport(const D3DVIEWPORT8& viewport);
     void StoreVertexShader(DWORD handle);
+    // A format with a known vertex size, or a shader made on this device.
+    bool KnownVertexShader(DWORD handle) const;
     void StoreStream(UINT stream, PlatVertexBuffer* buffer, UINT stride);
     void StoreIndices(PlatIndexBuffer* buffer, UINT base);
     void StoreConstants(DWORD start, const float* data, DWORD count);

@@ -105,9 +105,7 @@ HRESULT PlatDevice::ApplyStateBlock(DWORD token) {
     if (block->viewport) StoreViewport(v.viewport);
     if (block->vertexShader) {
         // A shader deleted since the block recorded it is left out.
-        DWORD handle = v.vertexShader;
-        bool known = (handle & D3DFVF_RESERVED0) ? m_shaders.count(handle) != 0 : PlatFvfSize(handle) != 0;
-        if (known) StoreVertexShader(handle);
+        if (KnownVertexShader(v.vertexShader)) StoreVertexShader(v.vertexShader);
     }
     for (DWORD i = 0; i < PLAT_MAX_STREAMS; ++i) {
         if (block->streams[i]) StoreStream(i, v.streams[i], v.strides[i]);

@@ -96,7 +96,6 @@ bool PlatSynthLoad(std::string* error) {
     return true;
 }
 
-bool PlatSynthReady() { return g_readySynth.load() != nullptr; }
 
 int PlatSynthAcquireGroup() {
     fluid_synth_t* synth = g_readySynth.load();

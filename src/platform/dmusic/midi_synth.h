@@ -15,8 +15,6 @@ constexpr int PLAT_SYNTH_GROUPS = 4;
 // True when the synthesizer is there with its SoundFont; the first call makes
 // it (a failure is remembered, with the reason in error).
 bool PlatSynthLoad(std::string* error);
-// True once PlatSynthLoad succeeded.
-bool PlatSynthReady();
 
 // A free group of 16 channels, reset to the General MIDI defaults; -1 when
 // all are taken or there is no synthesizer.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -212,16 +213,12 @@ TEST_F(DialogTest, OwnerDestroyedWhileOpenEndsTheDialog) {
     EXPECT_FALSE(IsWindow(dialog));
 }
 
-void Collect(const char* text, void* user) {
-    *static_cast<std::string*>(user) += text;
-}
-
 TEST_F(DialogTest, UnknownTemplateIsRefused) {
-    std::string debug;
-    PlatSetDebugSink(Collect, &debug);
-    EXPECT_EQ(DialogBoxParam(nullptr, MAKEINTRESOURCE(999), owner, RecordingDialogProc, 0), -1);
-    PlatSetDebugSink(nullptr, nullptr);
-    EXPECT_NE(debug.find("no dialog resource 999"), std::string::npos) << debug;
+    {
+        DebugCapture debug;
+        EXPECT_EQ(DialogBoxParam(nullptr, MAKEINTRESOURCE(999), owner, RecordingDialogProc, 0), -1);
+        EXPECT_NE(debug.text().find("no dialog resource 999"), std::string::npos) << debug.text();
+    }
     EXPECT_TRUE(g_dialogMessages.empty());
     EXPECT_TRUE(IsWindowEnabled(owner));
 }

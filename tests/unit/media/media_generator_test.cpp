@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media_files.h"
+#include "support/test_folder.h"
 
 extern char** environ;
 
@@ -47,14 +48,6 @@ protected:
         if (!fs::exists(kGenerator) || !fs::exists(kFont)) {
             GTEST_SKIP() << "needs " << kGenerator << " and " << kFont;
         }
-        std::string pattern = (fs::temp_directory_path() / "mediagen_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        if (!folder_.empty()) {
-            fs::remove_all(folder_);
-        }
     }
     // Exit status of one run writing into out; its messages are discarded.
     static int Run(const fs::path& out, const char* font = kFont) {
@@ -80,12 +73,12 @@ protected:
         }
         return WEXITSTATUS(status);
     }
-    fs::path folder_;
+    TempFolder folder_{"mediagen"};
 };
 
 TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
-    const fs::path first = folder_ / "first";
-    const fs::path second = folder_ / "second";
+    const fs::path first = folder_.path() / "first";
+    const fs::path second = folder_.path() / "second";
     ASSERT_EQ(Run(first), 0);
     ASSERT_EQ(Run(second), 0);
     const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
@@ -114,9 +107,9 @@ TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
 }
 
 TEST_F(MediaGenerator, FailsWithoutItsFont) {
-    const std::string missing = (folder_ / "none.ttf").string();
-    EXPECT_EQ(Run(folder_ / "out", missing.c_str()), 1);
-    EXPECT_FALSE(fs::exists(folder_ / "out" / kMediaImages[0].name));
+    const std::string missing = (folder_.path() / "none.ttf").string();
+    EXPECT_EQ(Run(folder_.path() / "out", missing.c_str()), 1);
+    EXPECT_FALSE(fs::exists(folder_.path() / "out" / kMediaImages[0].name));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/win32.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -264,10 +265,6 @@ int RecordingBoxSink(HWND owner, const char* text, const char* caption, UINT typ
     return IDNO;
 }
 
-void CollectDebug(const char* text, void* user) {
-    *static_cast<std::string*>(user) += text;
-}
-
 TEST_F(WinQueue, MessageBoxesGoToTheSink) {
     HWND window = MakeWindow();
     std::vector<BoxCall> calls;
@@ -282,13 +279,13 @@ TEST_F(WinQueue, MessageBoxesGoToTheSink) {
     // The default sink shows nothing without a display: the box goes to the
     // debugger output and is answered at once.
     PlatSetMessageBoxSink(nullptr, nullptr);
-    std::string debug;
-    PlatSetDebugSink(CollectDebug, &debug);
-    EXPECT_TRUE(PlatHeadless());
-    EXPECT_EQ(MessageBox(nullptr, "Not enough memory.", "Rostavell", MB_ICONERROR), IDOK);
-    PlatSetDebugSink(nullptr, nullptr);
-    EXPECT_NE(debug.find("Rostavell"), std::string::npos);
-    EXPECT_NE(debug.find("Not enough memory."), std::string::npos);
+    {
+        DebugCapture debug;
+        EXPECT_TRUE(PlatHeadless());
+        EXPECT_EQ(MessageBox(nullptr, "Not enough memory.", "Rostavell", MB_ICONERROR), IDOK);
+        EXPECT_NE(debug.text().find("Rostavell"), std::string::npos);
+        EXPECT_NE(debug.text().find("Not enough memory."), std::string::npos);
+    }
     EXPECT_EQ(calls.size(), 1u);
 }
 
