@@ -55,3 +55,24 @@ bool PlatMakeFolder(const char* name);
 
 // Drops every cached folder listing (tests that change folders behind our back).
 void PlatForgetFolderCache();
+
+// ---- The two roots of relative names ------------------------------------------
+// The game's relative names resolve against two folders: the data folder
+// (everything the game only reads) and the user folder (every write: saves,
+// the options file, the editor's output). A read looks in the user folder
+// first, then in the data folder, so a file the player or the editor put in
+// the user folder wins. While neither is set both are the working folder.
+
+// Sets the data folder to the executable's folder and the user folder to
+// $XDG_DATA_HOME/rostavell (default ~/.local/share/rostavell), making the user
+// folder when it is missing. The program calls this once at the top of main.
+// False (with a debug line) when either cannot be found or made.
+bool PlatUseProgramFolders();
+
+// Sets one root (an absolute path; null or empty: the working folder).
+void PlatSetDataFolder(const char* path);
+void PlatSetUserFolder(const char* path);
+
+// The folders a read looks in, in order, as one line of text for a message
+// (such as "/home/a/.local/share/rostavell, /opt/rostavell"); cut to outSize.
+void PlatDescribeReadFolders(char* out, size_t outSize);

@@ -200,6 +200,15 @@ enum PlatDeviceBackend { PLAT_DEVICE_GL, PLAT_DEVICE_NULL };
 void PlatSetDeviceBackend(PlatDeviceBackend backend);
 PlatDeviceBackend PlatGetDeviceBackend();
 
+// Makes every CreateDevice of one device type fail with result from now on,
+// as a driver that refuses the hardware device would; D3D_OK lifts it.
+void PlatSetCreateDeviceFailure(D3DDEVTYPE type, HRESULT result);
+
+// Present waits for the display's refresh when the driver does not (a virtual
+// or offscreen display ignores the swap interval). On by default; tests and
+// benchmarks switch it off so that nothing they run waits for a display.
+void PlatSetPresentPacing(bool on);
+
 // Makes the device lost (D3DERR_DEVICELOST) or lost and ready to be reset
 // (D3DERR_DEVICENOTRESET), as a display change would on Windows; D3D_OK is
 // what a successful Reset leaves. Losing the device also drops the GL copies
