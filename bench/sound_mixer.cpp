@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/d3d/d3d8.h"
 #include "platform/dmusic/dmusic.h"
 
 namespace {
@@ -180,4 +181,14 @@ BENCHMARK(BM_MixMusicTrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Nothing timed here waits for a display.
+    PlatSetPresentPacing(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,10 +1,11 @@
 # Copies data/ into the runtime folder, one stamp per file, so a file is copied
 # only when its source changed. Nothing is ever deleted and saves/ is never
-# touched. A level file changed in the runtime folder after its last copy (the
-# level editor writes there) is left alone, with a message.
+# touched (the game writes to the user's data folder, not here). A level file
+# changed in the runtime folder after its last copy is left alone, with a
+# message.
 #   -DSRC=<data folder> -DDST=<runtime folder> -DSTAMPS=<stamp folder>
 
-foreach(sub dat interface textures xdata level shader wav saves)
+foreach(sub dat interface textures xdata level shader wav)
   file(MAKE_DIRECTORY ${DST}/${sub})
 endforeach()
 

@@ -1,11 +1,15 @@
 #include "app/app_main.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/game_app.h"
 #include "core/debug_output.h"
+#include "core/files.h"
+#include "core/language.h"
 #include "core/services.h"
 #include "lot/lot_mode.h"
+#include "platform/base/files.h"
 #include "ui/hints.h"
 #include "ui/modes.h"
 #include "ui/screen_widgets.h"
@@ -48,11 +52,25 @@ int32_t STORE_INSTALL_PATH() {
 void INSTALL_MODEL_SERVICES() {
     g_modelServices.unloadLot = UNLOAD_LOT;
     g_modelServices.loadHandCursor = LOAD_HAND_CURSOR;
-    g_modelServices.lastScreenOpened = [] { return g_screen; };
     g_modelServices.frameSeconds = [] { return g_app.elapsedTime; };
     g_modelServices.openScreen = OPEN_SCREEN;
     g_modelServices.closeScreen = CLOSE_SCREEN;
     g_modelServices.showHint = SHOW_HINT;
+}
+
+int32_t CHECK_LANGUAGE_FILE() {
+    if (FILE_EXISTS(g_languageFile)) {
+        return 1;
+    }
+    char folders[2 * MAX_PATH + 8];
+    PlatDescribeReadFolders(folders, sizeof(folders));
+    char text[sizeof(folders) + sizeof(g_languageFile) + 96];
+    std::snprintf(text, sizeof(text), "The language file %s was not found.\nFolders tried: %s",
+                  g_languageFile, folders);
+    DEBUG_PRINT_LINE(text);
+    std::strncat(text, "\n\nThis game will now exit.", sizeof(text) - std::strlen(text) - 1);
+    MessageBox(nullptr, text, g_app.title, MB_OK | MB_ICONERROR);
+    return 0;
 }
 
 INT WIN_MAIN(HINSTANCE instance) {
@@ -69,5 +87,11 @@ int RUN_GAME() {
     // constant-initialised. The application object is built here, first.
     CONSTRUCT_GAME_APP();
     INSTALL_MODEL_SERVICES();
+    if (!CHECK_LANGUAGE_FILE()) {
+        // Without its texts the game would show a blank window: it ends
+        // before making one, with the pools and the music released.
+        g_app.TearDownDirect3D();
+        return 0;
+    }
     return WIN_MAIN(GetModuleHandle(nullptr));
 }

@@ -335,6 +335,12 @@ HRESULT CAppFramework::FallBackToWindowed() {
 }
 
 HRESULT CAppFramework::RecreateDevice() {
+    // Unloading leaves the sprites and the store empty: the game notes what
+    // they showed, so that the new device shows the same picture.
+    CGameApp* game = dynamic_cast<CGameApp*>(this);
+    if (game != nullptr) {
+        game->KeepPictureForDeviceChange();
+    }
     ReleaseDeviceResources();
     UnloadDeviceResources();
     if (device != nullptr) {
@@ -349,6 +355,9 @@ HRESULT CAppFramework::RecreateDevice() {
     const HRESULT hr = OpenDevice();
     if (FAILED(hr)) {
         return ShowError(hr, ERROR_BOX_FATAL);
+    }
+    if (game != nullptr) {
+        game->RestorePictureAfterDeviceChange();
     }
     return 0;
 }

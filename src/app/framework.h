@@ -137,5 +137,16 @@ extern int32_t g_suspendCount;
 extern int32_t g_fpsFrames;
 extern float g_fpsLastTime;
 
+// The other subsystems' steps at the top of every pass of the message loop,
+// in this order; the edge scroll runs only while the lot view is active.
+// Tests put recorders in their place.
+struct MessageLoopSteps {
+    void (*finishLoading)();
+    bool (*pollSoundEvents)();
+    void (*updateEdgeScroll)();
+    void (*handleCameraKeys)();
+};
+extern MessageLoopSteps g_loopSteps;
+
 // The window procedure of the class "D3D Window".
 LRESULT MAIN_WINDOW_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

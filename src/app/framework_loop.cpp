@@ -16,6 +16,8 @@
 #include "ui/loading_screen.h"
 #include "ui/modes.h"
 
+MessageLoopSteps g_loopSteps = {FINISH_LOADING, POLL_SOUND_EVENTS, UPDATE_EDGE_SCROLL, HANDLE_CAMERA_KEYS};
+
 namespace {
 
 constexpr int32_t kErrorTextSize = 512;
@@ -95,12 +97,16 @@ INT CAppFramework::MessageLoop() {
     MSG msg = {};
     PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
     while (msg.message != WM_QUIT) {
-        FINISH_LOADING();
-        POLL_SOUND_EVENTS();
-        if (g_lotViewActive) {
-            UPDATE_EDGE_SCROLL();
+        // Once the close handler has run the pools are gone: the loop only
+        // waits for its WM_QUIT.
+        if (window != nullptr) {
+            g_loopSteps.finishLoading();
+            g_loopSteps.pollSoundEvents();
+            if (g_lotViewActive) {
+                g_loopSteps.updateEdgeScroll();
+            }
+            g_loopSteps.handleCameraKeys();
         }
-        HANDLE_CAMERA_KEYS();
         // Waiting while inactive: nothing is drawn then.
         const bool taken = active ? PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) != 0
                                   : GetMessage(&msg, nullptr, 0, 0) > 0;
@@ -136,8 +142,16 @@ HRESULT CAppFramework::StepFrame() {
             presentParams.BackBufferFormat = adapter.desktopMode.Format;
         }
         hr = ResetDevice();
-        // Lost again before the reset took: try again at the next frame.
-        return hr == D3DERR_DEVICELOST ? 0 : hr;
+        if (FAILED(hr)) {
+            // A refused reset leaves the device waiting for another one, and
+            // a device lost again before the reset took comes back to that:
+            // a later frame tries again once the device asks for it.
+            const HRESULT level = device->TestCooperativeLevel();
+            if (level == D3DERR_DEVICENOTRESET || level == D3DERR_DEVICELOST) {
+                return 0;
+            }
+        }
+        return hr;
     }
 
     const float elapsed = CONTROL_TIMER(TIMER_ELAPSED);

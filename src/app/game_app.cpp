@@ -210,6 +210,36 @@ void CGameApp::SetViewport(int32_t) {
     }
 }
 
+int32_t FRAME_PASSES(FramePass passes[FRAME_PASS_MOST]) {
+    int32_t count = 0;
+    switch (g_mode) {
+        case MODE_EDITOR:
+            passes[count++] = FRAME_PASS_EDITOR_SCENE;
+            passes[count++] = FRAME_PASS_SPRITES;
+            break;
+        case MODE_INTRO:
+        case MODE_MAIN_MENU:
+        case MODE_NEW_GAME:
+            // The models lie over the pictures here.
+            passes[count++] = FRAME_PASS_SPRITES;
+            passes[count++] = FRAME_PASS_SCENE;
+            break;
+        case MODE_LOT:
+            if (g_lot3dActive && !g_buildingMapOpen) {
+                if (!(g_screenOpen && g_options.screensOnly)) {
+                    passes[count++] = FRAME_PASS_SCENE;
+                }
+                passes[count++] = FRAME_PASS_WORLD_TEXT;
+            }
+            passes[count++] = FRAME_PASS_SPRITES;
+            break;
+        default:
+            passes[count++] = FRAME_PASS_SPRITES;
+            break;
+    }
+    return count;
+}
+
 HRESULT CGameApp::DrawFrame() {
     objectsDrawn = 0;
     polysDrawn = 0;
@@ -230,30 +260,23 @@ HRESULT CGameApp::DrawFrame() {
     if (FAILED(device->BeginScene())) {
         return 0;
     }
-    switch (g_mode) {
-        case MODE_EDITOR:
-            DrawEditorScenePass();
-            DrawSpritePass();
-            break;
-        case MODE_INTRO:
-        case MODE_MAIN_MENU:
-        case MODE_NEW_GAME:
-            // The models lie over the pictures here.
-            DrawSpritePass();
-            DrawScenePass();
-            break;
-        case MODE_LOT:
-            if (g_lot3dActive && !g_buildingMapOpen) {
-                if (!(g_screenOpen && g_options.screensOnly)) {
-                    DrawScenePass();
-                }
+    FramePass passes[FRAME_PASS_MOST];
+    const int32_t count = FRAME_PASSES(passes);
+    for (int32_t i = 0; i < count; ++i) {
+        switch (passes[i]) {
+            case FRAME_PASS_EDITOR_SCENE:
+                DrawEditorScenePass();
+                break;
+            case FRAME_PASS_SCENE:
+                DrawScenePass();
+                break;
+            case FRAME_PASS_WORLD_TEXT:
                 DrawWorldTextPass();
-            }
-            DrawSpritePass();
-            break;
-        default:
-            DrawSpritePass();
-            break;
+                break;
+            case FRAME_PASS_SPRITES:
+                DrawSpritePass();
+                break;
+        }
     }
     if (g_debugMode) {
         CBitmapFont* font = fonts[FONT_G];

@@ -61,6 +61,16 @@ public:
     // and returns it; any other index changes nothing and returns the current.
     CSpriteObject* SelectCursor(int32_t index);
 
+    // ---- Device change (device_change.cpp) ----
+    // Before the device is released for a re-creation: notes every loaded
+    // sprite and cursor sprite with the geometry it built, and every loaded
+    // slot of the resource store.
+    void KeepPictureForDeviceChange();
+    // After a successful re-creation: the noted store slots, sprites and
+    // cursor sprites loaded again on the new device as they were, and the
+    // current cursor selected.
+    void RestorePictureAfterDeviceChange();
+
     // ---- Sprite passes (media/sprite_passes.cpp) ----
     // Clears all 2000 slots; the cursor sprites are not touched.
     int32_t ClearSprites();
@@ -119,6 +129,19 @@ extern D3DVIEWPORT8 g_viewport;  // last set by CGameApp::SetViewport
 extern float g_aspectRatio;
 extern uint8_t g_redrawSpritesPending;  // activated in full screen: redraw at the next frame
 extern uint8_t g_hasLotPicture;         // lot.jpg exists
+
+// The passes a frame draws, in drawing order.
+enum FramePass : int32_t {
+    FRAME_PASS_EDITOR_SCENE = 0,  // CGameApp::DrawEditorScenePass
+    FRAME_PASS_SCENE,             // CGameApp::DrawScenePass
+    FRAME_PASS_WORLD_TEXT,        // CGameApp::DrawWorldTextPass
+    FRAME_PASS_SPRITES,           // CGameApp::DrawSpritePass
+};
+constexpr int32_t FRAME_PASS_MOST = 3;
+// The passes a frame of the current mode draws, from the lot's flags (3D lot
+// shown, building map open, screen open, screens-only option): their number,
+// the passes in order in passes.
+int32_t FRAME_PASSES(FramePass passes[FRAME_PASS_MOST]);
 
 // What a key message does before it reaches the current screen, from the
 // debug marker, the mode, the building map and the lot variant.

@@ -26,13 +26,6 @@ void SERVICE_HIDE_SPRITE_CHECKED(int32_t slot) {
     }
 }
 
-int32_t SERVICE_LAST_SCREEN_OPENED() {
-    if (g_modelServices.lastScreenOpened != nullptr) {
-        return g_modelServices.lastScreenOpened();
-    }
-    return 0;
-}
-
 void SERVICE_SET_SPRITE_TEXT(int32_t slot, const char* text) {
     if (g_modelServices.setSpriteText != nullptr) {
         g_modelServices.setSpriteText(slot, text);

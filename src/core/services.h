@@ -14,10 +14,6 @@ struct ModelServices {
     // above are ignored.
     void (*showSpriteChecked)(int32_t slot);
     void (*hideSpriteChecked)(int32_t slot);
-    // The id of the last screen opened (g_screen), which stays after the
-    // screen closes; the model asks it only to decide whether a screen's
-    // sprites need changing.
-    int32_t (*lastScreenOpened)();
     // SET_SPRITE_TEXT: the text of the text sprite in a slot, in the current
     // text colours; slots of 2000 and above and slots without text are ignored.
     void (*setSpriteText)(int32_t slot, const char* text);
@@ -52,8 +48,6 @@ void SERVICE_UNLOAD_LOT();
 void SERVICE_LOAD_HAND_CURSOR();
 void SERVICE_SHOW_SPRITE_CHECKED(int32_t slot);
 void SERVICE_HIDE_SPRITE_CHECKED(int32_t slot);
-// 0 (no screen) when the service is not installed.
-int32_t SERVICE_LAST_SCREEN_OPENED();
 void SERVICE_SET_SPRITE_TEXT(int32_t slot, const char* text);
 float SERVICE_FRAME_SECONDS();
 void SERVICE_PLAY_SETTING_MUSIC();

@@ -339,3 +339,9 @@ void COPY_TEXT_BOUNDED(char* out, size_t outSize, const char* text) {
     std::memmove(out, text, length);
     out[length] = '\0';
 }
+
+void FORMAT_PLAIN_TEXT(char* out, size_t outSize, int32_t textId) {
+    char text[TEXT_RESULT_SIZE];
+    COPY_TEXT_BOUNDED(text, sizeof(text), GET_TEXT(textId));
+    FORMAT_CHECKED(out, outSize, textId, text, "", nullptr, 0);
+}

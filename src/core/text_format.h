@@ -51,6 +51,11 @@ int32_t FORMAT_CHECKED(char* out, size_t outSize, int32_t textId, const char* te
 int32_t FORMAT_TEXT_ARGS(char* out, size_t outSize, int32_t textId, const TextArg* args,
                          int32_t argCount);
 
+// Language text textId shown as it stands, still through the formatter (no
+// arguments), so a stray conversion in the file is never expanded and "%%"
+// reads as "%".
+void FORMAT_PLAIN_TEXT(char* out, size_t outSize, int32_t textId);
+
 inline TextArg MAKE_TEXT_ARG(int32_t value) {
     return {TEXT_ARG_INT32, value, 0.0, nullptr};
 }

@@ -1,6 +1,7 @@
 #include "game/awards.h"
 
 #include "core/random.h"
+#include "game/calendar.h"
 #include "game/fit_scores.h"
 #include "game/news.h"
 #include "game/tables.h"
@@ -18,6 +19,7 @@ namespace {
 
 // Eligible films are released 1..50 weeks before the ceremony.
 constexpr int32_t kEligibleWeeks = 50;
+constexpr int32_t kCeremonyWeek = 13;  // the week of the year the ceremony is held
 constexpr int32_t kRecentWeeks = 19;  // released within the last 18 weeks
 constexpr int32_t kRecentBonus = 5;
 constexpr int32_t kSkillCap = 5;
@@ -73,21 +75,25 @@ int32_t ScoreCandidate(CandidateScore kind, int32_t film, int32_t person) {
     return 0;
 }
 
+// The absolute week of the ceremony: this week when it is held, else the
+// week 13 to come. Worked in 64 bits and held at the int32 range, as the
+// absolute week itself is.
 int32_t ReferenceWeek(bool final) {
     if (final) {
-        return (g_year - 1) * 52 + g_week;
+        return ABSOLUTE_WEEK();
     }
-    return g_week <= 13 ? (g_year - 1) * 52 + 13 : g_year * 52 + 13;
+    const int64_t year = g_week <= kCeremonyWeek ? static_cast<int64_t>(g_year) - 1 : g_year;
+    return SATURATE_INT32(year * WEEKS_PER_YEAR + kCeremonyWeek);
 }
 
-int32_t FilmScore(int32_t film, int32_t weeksOut) {
+int32_t FilmScore(int32_t film, bool recent) {
     const FilmRecord& f = g_films[film];
     int32_t levels = 0;
     for (int32_t level : f.genreLevels) {
         levels += level;
     }
     int32_t score = 2 * levels;
-    if (weeksOut < kRecentWeeks) {
+    if (recent) {
         score += kRecentBonus;
     }
     return score - Truncated(SCRIPT_MISMATCH(film)) - f.badPublicity;
@@ -104,11 +110,11 @@ int32_t RankNominees(bool final) {
             continue;
         }
         // A film never released in the US (999) gives a negative d and stays eligible.
-        const int32_t d = reference - g_films[i].usReleaseWeek;
+        const int64_t d = static_cast<int64_t>(reference) - g_films[i].usReleaseWeek;
         if (d == 0 || d > kEligibleWeeks) {
             continue;
         }
-        scores[count] = FilmScore(i, d);
+        scores[count] = FilmScore(i, d < kRecentWeeks);
         films[count] = i;
         ++count;
     }

@@ -238,7 +238,7 @@ bool DrawIncident(FilmRecord& f) {
     if (e < 0 || e >= stage.count || !Has(f, stage.events[e].need)) {
         return false;
     }
-    COPY_TEXT_BOUNDED(g_messageText, sizeof(g_messageText), GET_TEXT(stage.events[e].text));
+    FORMAT_PLAIN_TEXT(g_messageText, sizeof(g_messageText), stage.events[e].text);
     Apply(f, stage.events[e]);
     return true;
 }
@@ -246,11 +246,9 @@ bool DrawIncident(FilmRecord& f) {
 void ComposeTitle(int32_t rider) {
     const int32_t department = rider >= 0 && rider <= 3 ? TEXT_INCIDENT_DEPARTMENT + rider
                                                         : TEXT_INCIDENT_RELEASE_DEPARTMENT;
-    // GET_TEXT has one result buffer: the heading is copied before the
-    // department's text is fetched.
-    COPY_TEXT_BOUNDED(g_messageTitle, sizeof(g_messageTitle), GET_TEXT(TEXT_INCIDENT_HEADING));
+    FORMAT_PLAIN_TEXT(g_messageTitle, sizeof(g_messageTitle), TEXT_INCIDENT_HEADING);
     const size_t used = std::strlen(g_messageTitle);
-    COPY_TEXT_BOUNDED(g_messageTitle + used, sizeof(g_messageTitle) - used, GET_TEXT(department));
+    FORMAT_PLAIN_TEXT(g_messageTitle + used, sizeof(g_messageTitle) - used, department);
 }
 
 }  // namespace
@@ -286,7 +284,7 @@ void RUN_CART_INCIDENT(int32_t cart) {
     if (incident) {
         g_cartIncidentUsed[entry] = 1;
     } else {
-        COPY_TEXT_BOUNDED(g_messageText, sizeof(g_messageText), GET_TEXT(TEXT_INCIDENT_NONE));
+        FORMAT_PLAIN_TEXT(g_messageText, sizeof(g_messageText), TEXT_INCIDENT_NONE);
     }
     SERVICE_WRAP_MESSAGE_TEXT(kWrapWidth, kWrapLines);
     SERVICE_SHOW_CONFIRM_DIALOG(cart);

@@ -53,6 +53,13 @@ constexpr int32_t BAND_LOW = 0;
 constexpr int32_t BAND_MIDDLE = 1;
 constexpr int32_t BAND_HIGH = 2;
 
+// The screens pass whatever the player clicked: a film or person index
+// outside its table names nobody, and the rule answers as for no one, reading
+// and booking nothing.
+bool AreIndicesValid(int32_t person, int32_t film) {
+    return PERSON_OR_NONE(person) != nullptr && IS_FILM_INDEX(film);
+}
+
 bool IsRivalFilm(const FilmRecord& f) {
     return f.owner != 0;
 }
@@ -164,6 +171,9 @@ int32_t AskLead(int32_t person, int32_t film, int32_t coStar, int32_t coStarCoun
 }
 
 int32_t AnswerLead(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return REPLY_NONE;
+    }
     if (IsRivalFilm(g_films[film]) || HasMarkerFile()) {
         return REPLY_YES;
     }
@@ -185,7 +195,7 @@ int32_t AnswerLead(int32_t person, int32_t film) {
 
 int32_t SUM_SKILLS_IN_FILM_GENRES(int32_t film, int32_t person) {
     const PersonRecord* p = PERSON_OR_NONE(person);
-    if (p == nullptr) {
+    if (p == nullptr || !IS_FILM_INDEX(film)) {
         return 0;
     }
     int32_t sum = 0;
@@ -198,6 +208,9 @@ int32_t SUM_SKILLS_IN_FILM_GENRES(int32_t film, int32_t person) {
 }
 
 int32_t SUM_FILM_GENRE_LEVELS(int32_t film) {
+    if (!IS_FILM_INDEX(film)) {
+        return 0;
+    }
     int32_t sum = 0;
     for (int32_t level : g_films[film].genreLevels) {
         if (level >= 1) {
@@ -208,16 +221,25 @@ int32_t SUM_FILM_GENRE_LEVELS(int32_t film) {
 }
 
 int32_t MAX_SKILL_SUM_FOR_FILM(int32_t film) {
+    if (!IS_FILM_INDEX(film)) {
+        return 0;
+    }
     const int32_t* levels = g_films[film].genreLevels;
     return 5 * static_cast<int32_t>(std::count_if(levels, levels + GENRE_COUNT,
                                                   [](int32_t level) { return level >= 1; }));
 }
 
 int32_t ASK_SCREENWRITER(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     return Book(g_films[film], COST_DEVELOPMENT, person);
 }
 
 int32_t ASK_DIRECTOR(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     FilmRecord& f = g_films[film];
     if (IsRivalFilm(f)) {
         return Book(f, COST_DEVELOPMENT, person);
@@ -274,16 +296,25 @@ int32_t ASK_DIRECTOR(int32_t person, int32_t film) {
 }
 
 int32_t ASK_ACTOR(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     const FilmRecord& f = g_films[film];
     return AskLead(person, film, f.leadActress, f.actressCount);
 }
 
 int32_t ASK_ACTRESS(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     const FilmRecord& f = g_films[film];
     return AskLead(person, film, f.leadActor, f.actorCount);
 }
 
 int32_t GET_ASKING_FEE(int32_t person) {
+    if (PERSON_OR_NONE(person) == nullptr) {
+        return 0;
+    }
     const PersonRecord& p = g_people[person];
     const int64_t over = static_cast<int64_t>(p.offerCut[OfferRound(p)]) - p.wantedCut;
     if (over <= 0) {
@@ -303,6 +334,9 @@ int32_t ANSWER_ACTRESS_OFFER(int32_t person, int32_t film) {
 }
 
 int32_t CHECK_FILM_FORMAT(int32_t format, int32_t film) {
+    if (!IS_FILM_INDEX(film)) {
+        return 0;
+    }
     const FilmRecord& f = g_films[film];
     g_refusalPerson = f.director;
     if (IsRivalFilm(f)) {
@@ -321,6 +355,9 @@ int32_t CHECK_FILM_FORMAT(int32_t format, int32_t film) {
 }
 
 int32_t ASK_DOP(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     FilmRecord& f = g_films[film];
     g_refusalPerson = person;
     if (IsRivalFilm(f)) {
@@ -361,6 +398,9 @@ int32_t ASK_DOP(int32_t person, int32_t film) {
 }
 
 int32_t ASK_EDITOR(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     FilmRecord& f = g_films[film];
     if (IsRivalFilm(f)) {
         return Book(f, COST_POST_PRODUCTION, person);
@@ -401,6 +441,9 @@ int32_t ASK_EDITOR(int32_t person, int32_t film) {
 }
 
 int32_t ASK_COMPOSER(int32_t person, int32_t film) {
+    if (!AreIndicesValid(person, film)) {
+        return 0;
+    }
     FilmRecord& f = g_films[film];
     if (IsRivalFilm(f)) {
         return Book(f, COST_POST_PRODUCTION, person);

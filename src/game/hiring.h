@@ -5,6 +5,10 @@
 // person's fee into the film's outgoings of this week (never checking cash).
 // A refusal sets g_refusalReason and g_refusalPerson and books nothing. Rival
 // companies' films (owner not 0) are always accepted.
+//
+// A film or person index outside its table names nobody: every rule then
+// refuses (0, REPLY_NONE for the offer answers, 0 for the sums and the asking
+// fee), books nothing and leaves g_refusalReason and g_refusalPerson alone.
 #pragma once
 
 #include <cstdint>

@@ -309,6 +309,9 @@ void RESET_GAME_STATE() {
     CREATE_COMPOSERS();
     CLEAR_NEWS();
     std::memset(g_lotWalkers, 0, sizeof(g_lotWalkers));
+    // Film 0, as at program start: the previous game's current film may be
+    // a slot the new game has not created.
+    g_currentFilm = 0;
 }
 
 void PICK_FILM_TITLE(char* out, size_t outSize) {

@@ -10,7 +10,8 @@
 // 1 when line i of films.txt has been given to a rival film; saved with the game.
 extern int32_t g_titleUsed[1000];
 
-// Called by every build of the main menu.
+// Called by every build of the main menu; film 0 becomes current, as at
+// program start.
 void RESET_GAME_STATE();
 
 // The builders, in the order RESET_GAME_STATE runs them (they share the

@@ -102,14 +102,6 @@ int32_t CrewOf(int32_t film, int32_t FilmRecord::*post) {
     return f != nullptr ? f->*post : INDEX_NONE;
 }
 
-// A text that takes no argument still goes through the formatter, so "%%"
-// reads as it would in any format and a stray conversion is never expanded.
-void FormatPlain(char* out, size_t outSize, int32_t textId) {
-    char text[TEXT_RESULT_SIZE];
-    COPY_TEXT_BOUNDED(text, sizeof(text), GET_TEXT(textId));
-    FORMAT_CHECKED(out, outSize, textId, text, "", nullptr, 0);
-}
-
 // The fixed formats hold one "%s" each.
 void FormatFixed(char* out, size_t outSize, int32_t type, const char* format, const char* arg) {
     const TextArg args[] = {MAKE_TEXT_ARG(arg)};
@@ -138,7 +130,7 @@ void ComposeProblem(int32_t film, int32_t type, char* headline, char* body) {
     } else if (type == 9) {
         FORMAT_TEXT(body, NEWS_BODY_SIZE, headlineId + 1, TitleOf(film).text);
     } else {
-        FormatPlain(body, NEWS_BODY_SIZE, headlineId + 1);
+        FORMAT_PLAIN_TEXT(body, NEWS_BODY_SIZE, headlineId + 1);
     }
 }
 
@@ -176,7 +168,7 @@ void Compose(int32_t film, int32_t type, char* headline, char* body) {
     }
     switch (type) {
     case NEWS_WELCOME: {
-        FormatPlain(headline, NEWS_HEADLINE_SIZE, TEXT_NEWS_WELCOME);
+        FORMAT_PLAIN_TEXT(headline, NEWS_HEADLINE_SIZE, TEXT_NEWS_WELCOME);
         char company[sizeof(CompanyRecord::name) + 1];
         COPY_TEXT_BOUNDED(company, sizeof(company), g_companies[0].name);
         FORMAT_TEXT(body, NEWS_BODY_SIZE, TEXT_NEWS_WELCOME + 1,
@@ -196,13 +188,13 @@ void Compose(int32_t film, int32_t type, char* headline, char* body) {
         if (week > WEEKS_PER_YEAR) {
             week -= WEEKS_PER_YEAR;
         }
-        FormatPlain(headline, NEWS_HEADLINE_SIZE, TEXT_NEWS_BUSY_WEEK);
+        FORMAT_PLAIN_TEXT(headline, NEWS_HEADLINE_SIZE, TEXT_NEWS_BUSY_WEEK);
         FORMAT_TEXT(body, NEWS_BODY_SIZE, TEXT_NEWS_BUSY_WEEK + 1, week);
         break;
     }
     case NEWS_NEW_YEAR:
-        FormatPlain(headline, NEWS_HEADLINE_SIZE, TEXT_NEWS_NEW_YEAR);
-        FormatPlain(body, NEWS_BODY_SIZE, TEXT_NEWS_NEW_YEAR + 1);
+        FORMAT_PLAIN_TEXT(headline, NEWS_HEADLINE_SIZE, TEXT_NEWS_NEW_YEAR);
+        FORMAT_PLAIN_TEXT(body, NEWS_BODY_SIZE, TEXT_NEWS_NEW_YEAR + 1);
         break;
     case NEWS_NEW_FILM:
         ComposeCompanyAndTitle(film, TEXT_NEWS_NEW_FILM, headline, body);

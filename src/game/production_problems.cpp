@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/random.h"
+#include "core/screen_state.h"
 #include "core/services.h"
 #include "game/codes.h"
 #include "game/fit_scores.h"
@@ -206,7 +207,7 @@ void ApplyEffect(const ProblemEffect& e, FilmRecord& f, int32_t film) {
         f.problemWeights[e.a] = e.b;
         break;
     case EFFECT_WEIGHT_ADD:
-        f.problemWeights[e.a] += e.b;
+        ADD_SATURATED(f.problemWeights[e.a], e.b);
         break;
     case EFFECT_WEIGHT_LESS:
         LowerNotBelow(f.problemWeights[e.a], e.b, e.c);
@@ -401,10 +402,10 @@ void SetGenreWeights(FilmRecord& f, const WeightCrew& crew) {
     w[27] = 1;
     if (level[GENRE_ROMANCE] > 0) {
         if (Below(actor, GENRE_ROMANCE, level[GENRE_ROMANCE])) {
-            w[27] += 2 * level[GENRE_ROMANCE];
+            ADD_SATURATED(w[27], 2 * level[GENRE_ROMANCE]);
         }
         if (Below(actress, GENRE_ROMANCE, level[GENRE_ROMANCE])) {
-            w[27] += 2 * level[GENRE_ROMANCE];
+            ADD_SATURATED(w[27], 2 * level[GENRE_ROMANCE]);
         }
     }
     const int32_t comedy = level[GENRE_COMEDY];
@@ -413,10 +414,10 @@ void SetGenreWeights(FilmRecord& f, const WeightCrew& crew) {
         w[28] = 2 * comedy;
     }
     if (comedy > 0 && Below(actress, GENRE_COMEDY, comedy)) {
-        w[29] += 2 * comedy;
+        ADD_SATURATED(w[29], 2 * comedy);
     }
     if (comedy > 0) {
-        w[38] += comedy + 2;
+        ADD_SATURATED(w[38], comedy + 2);
     }
 
     const int32_t makeup = f.makeupLevel;
@@ -424,16 +425,16 @@ void SetGenreWeights(FilmRecord& f, const WeightCrew& crew) {
     const int32_t sciFi = level[GENRE_SCI_FI];
     w[30] = 0;
     if (horror > 0 && makeup < 2) {
-        w[30] += 2 * horror + 2 * (3 - makeup) + 5;
+        ADD_SATURATED(w[30], 2 * horror + 2 * (3 - makeup) + 5);
     }
     if (sciFi > 0 && makeup < 2) {
-        w[30] += sciFi + 2 * (3 - makeup) + 2;
+        ADD_SATURATED(w[30], sciFi + 2 * (3 - makeup) + 2);
     }
     if (horror > 0) {
-        w[37] += horror + 2 * (3 - makeup) + 2;
+        ADD_SATURATED(w[37], horror + 2 * (3 - makeup) + 2);
     }
     if (sciFi > 0) {
-        w[37] += sciFi + (3 - makeup) + 2;
+        ADD_SATURATED(w[37], sciFi + (3 - makeup) + 2);
     }
 }
 
@@ -451,9 +452,9 @@ void SetSeasonAndDepartmentWeights(FilmRecord& f) {
     w[22] = f.costumeLevel == 0 ? 10 : f.costumeLevel == 1 ? 5 : 1;
     SetByGrade(w[14], grade, {10, 5, 3, 1});
     if (f.setting == SETTING_EPIC) {
-        w[14] += 10;
+        ADD_SATURATED(w[14], 10);
     } else if (f.setting == SETTING_HISTORICAL) {
-        w[14] += 7;
+        ADD_SATURATED(w[14], 7);
     }
     SetByGrade(w[11], grade, {0, 5, 3, 1});
     if (f.filmFormat >= FORMAT_DV && f.filmFormat <= FORMAT_70MM) {
@@ -462,8 +463,10 @@ void SetSeasonAndDepartmentWeights(FilmRecord& f) {
     }
 }
 
+// The Soundstage was the last screen opened (g_screen stays set after the
+// screen closes).
 bool IsOnSoundstage(const FilmRecord& f) {
-    return SERVICE_LAST_SCREEN_OPENED() == PROBLEM_SCREEN_ID && f.owner == 0;
+    return g_screen == SCREEN_SOUNDSTAGE && f.owner == 0;
 }
 
 }  // namespace
@@ -509,7 +512,7 @@ void SET_PROBLEM_WEIGHTS(int32_t film) {
     SetCrewWeights(*f, film, crew);
     if (f->setting == SETTING_EPIC) {
         for (int32_t slot = 1; slot <= 8; ++slot) {
-            w[slot] += 2;
+            ADD_SATURATED(w[slot], 2);
         }
     }
     SetGenreWeights(*f, crew);

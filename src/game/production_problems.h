@@ -18,10 +18,9 @@ constexpr int32_t PROBLEM_ANSWER_COUNT = 3;
 constexpr int32_t PROBLEM_HISTORY_SIZE = 100;
 constexpr int32_t PROBLEM_DRAW_CHANCE = 11;  // one shooting week in 11 draws a problem
 
-// The Soundstage's screen id, and its sprite slots of the three answer texts
+// The Soundstage's sprite slots of the three answer texts
 // (SLOT_PROBLEM_ANSWER_TEXT + answer) and buttons (SLOT_PROBLEM_ANSWER_BUTTON
 // + answer).
-constexpr int32_t PROBLEM_SCREEN_ID = 22;
 constexpr int32_t SLOT_PROBLEM_ANSWER_TEXT = 1302;
 constexpr int32_t SLOT_PROBLEM_ANSWER_BUTTON = 1305;
 

@@ -33,12 +33,15 @@ constexpr int32_t kReshootCost = 2000000;
 constexpr int32_t kEffectsCost = 3000000;
 constexpr int32_t kSoundCost = 200000;
 
-// The genre and star fit, capped at 25, as the loss table's column.
+// The genre and star fit, kept to 0..25, as the loss table's column. The
+// float is clamped before the cast: a fit outside int32 (or not a number)
+// has no integer to become.
 int32_t FitPoints(int32_t film) {
-    float fit = TOTAL_GENRE_LEVELS(film) + LEAD_STAR_BONUS(film);
-    fit = fit > kFitCap ? kFitCap : fit;
-    const int32_t points = static_cast<int32_t>(fit);
-    return points < 0 ? 0 : points;
+    const float fit = TOTAL_GENRE_LEVELS(film) + LEAD_STAR_BONUS(film);
+    if (!(fit > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int32_t>(fit > kFitCap ? kFitCap : fit);
 }
 
 // What the leads' star levels add to the prediction.
@@ -164,7 +167,18 @@ void NudgeScriptWithChances(FilmRecord& f, int32_t belowPercent, int32_t abovePe
     }
 }
 
+// Toward zero, saturated at the ends of int32; not a number counts as 0.
 int32_t Truncated(float value) {
+    if (!(value == value)) {
+        return 0;
+    }
+    if (value <= static_cast<float>(INT32_MIN)) {
+        return INT32_MIN;
+    }
+    // 2^31 is the first float past INT32_MAX.
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
     return static_cast<int32_t>(value);
 }
 

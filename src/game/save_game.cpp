@@ -13,6 +13,7 @@
 #include "game/film_lists.h"
 #include "game/new_game.h"
 #include "game/news.h"
+#include "game/prices.h"
 #include "game/records.h"
 #include "game/tables.h"
 #include "game/week_clock.h"
@@ -109,6 +110,7 @@ static_assert(SumOfBlocks() == SAVE_FILE_SIZE);
 
 // Offsets in the file of the blocks the load checks.
 constexpr size_t kWeekAt = 268;
+constexpr size_t kYearAt = 272;
 constexpr size_t kFilmsAt = 276;
 constexpr size_t kPeopleAt = kFilmsAt + 2755200;
 constexpr size_t kCompaniesAt = kPeopleAt + 1377600;
@@ -152,106 +154,247 @@ T ReadAt(const uint8_t* data, size_t at) {
     return value;
 }
 
-bool IsPerson(int32_t v) { return (v >= 0 && v < PERSON_COUNT) || v == INDEX_NONE; }
-// A film reference as the game writes one: a slot, the list end or none.
-bool IsFilmOrMarker(int32_t v) {
-    return (v >= 0 && v < FILM_COUNT) || v == FILM_LIST_END || v == INDEX_NONE;
+// The year counter starts at 1 and rises once every 52 turns: even with a
+// week ended in every frame a game takes days of play to pass this bound,
+// and below it every absolute week (under 52,000,000) and every difference
+// of two of them stays far inside 32 bits.
+constexpr int32_t kMostYears = 1000000;
+constexpr int32_t kLastCostumeOption = 2;  // costume and make-up options 0..2
+constexpr int32_t kLastTrait = 9;          // traits are drawn 0..9
+constexpr int32_t kLastStrategy = 4;       // rival profiles 0..4
+
+// Where INDEX_NONE ("not chosen") is one of the values the game writes.
+enum class NoneIs { Refused, Allowed, FreeSlotOnly };
+
+struct FieldRange {
+    const char* name;
+    int32_t low;
+    int32_t high;
+    NoneIs none;
+};
+
+bool InRange(int32_t v, const FieldRange& r, bool freeSlot) {
+    if (v == INDEX_NONE && (r.none == NoneIs::Allowed || (r.none == NoneIs::FreeSlotOnly && freeSlot))) {
+        return true;
+    }
+    return v >= r.low && v <= r.high;
 }
+
 bool IsEnded(const char* text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
 
-bool FilmIsSound(const FilmRecord& f) {
-    if (!((f.owner >= 0 && f.owner < COMPANY_COUNT) || f.owner == INDEX_NONE)) {
-        return false;
+// What is wrong with a file, for the debug line: the record, its slot and
+// the field.
+class Fault {
+public:
+    static constexpr size_t kSize = 128;
+    bool found() const { return text_[0] != 0; }
+    const char* text() const { return text_; }
+    // A field of record `slot` of a table.
+    void Set(const char* table, int32_t slot, const char* field, int32_t value) {
+        std::snprintf(text_, sizeof(text_), "%s %d: %s %d out of range", table, slot, field, value);
     }
-    if (f.stage < STAGE_NONE || f.stage > STAGE_ON_RELEASE) {
-        return false;
+    // A value of its own.
+    void Set(const char* field, int32_t value) {
+        std::snprintf(text_, sizeof(text_), "%s %d out of range", field, value);
     }
-    const int32_t crew[] = {f.director, f.screenwriter, f.dop,        f.editor,
-                            f.composer, f.leadActor,    f.leadActress};
-    for (int32_t person : crew) {
-        if (!IsPerson(person)) {
-            return false;
+    void SetText(const char* table, int32_t slot, const char* field) {
+        std::snprintf(text_, sizeof(text_), "%s %d: %s not ended", table, slot, field);
+    }
+    void SetPlain(const char* text) { std::snprintf(text_, sizeof(text_), "%s", text); }
+
+private:
+    char text_[kSize] = {};
+};
+
+// A film's fields that index tables or enter the rules' sums, with the
+// values the game writes: grade and setting come from the plan (so only a
+// free slot holds 999); format, costume, make-up and departments are 999
+// until chosen; crew fields are people or 999.
+struct FilmField {
+    int32_t FilmRecord::*field;
+    FieldRange range;
+};
+const FilmField kFilmFields[] = {
+    {&FilmRecord::owner, {"owner", 0, COMPANY_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::stage, {"stage", STAGE_NONE, STAGE_ON_RELEASE, NoneIs::Refused}},
+    {&FilmRecord::setting, {"setting", SETTING_EPIC, SETTING_SPACE, NoneIs::FreeSlotOnly}},
+    {&FilmRecord::grade, {"grade", GRADE_Z, GRADE_A, NoneIs::FreeSlotOnly}},
+    {&FilmRecord::filmFormat, {"film format", FORMAT_DV, FORMAT_70MM, NoneIs::Allowed}},
+    {&FilmRecord::costumeLevel, {"costume level", 0, kLastCostumeOption, NoneIs::Allowed}},
+    {&FilmRecord::makeupLevel, {"make-up level", 0, kLastCostumeOption, NoneIs::Allowed}},
+    {&FilmRecord::soundLevel, {"sound level", 0, DEPARTMENT_OPTION_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::soundFxLevel, {"sound effects level", 0, DEPARTMENT_OPTION_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::cgiLevel, {"CGI level", 0, DEPARTMENT_OPTION_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::specialFxLevel, {"special effects level", 0, DEPARTMENT_OPTION_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::awardCount, {"award count", 0, AWARD_FILM_SLOTS, NoneIs::Refused}},
+    {&FilmRecord::director, {"director", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::screenwriter, {"screenwriter", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::dop, {"director of photography", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::editor, {"editor", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::composer, {"composer", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::leadActor, {"lead actor", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    {&FilmRecord::leadActress, {"lead actress", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+};
+const FieldRange kGenreLevel = {"genre level", LEVEL_NONE, LEVEL_TOTAL, NoneIs::Refused};
+
+void CheckFilm(const FilmRecord& f, int32_t slot, Fault& fault) {
+    const bool freeSlot = f.owner == INDEX_NONE;
+    for (const FilmField& c : kFilmFields) {
+        if (!InRange(f.*c.field, c.range, freeSlot)) {
+            fault.Set("film", slot, c.range.name, f.*c.field);
+            return;
         }
     }
-    const int32_t awardSlots = static_cast<int32_t>(sizeof(f.awardCategories) / sizeof(int32_t));
-    return f.awardCount >= 0 && f.awardCount <= awardSlots && IsEnded(f.title, sizeof(f.title));
+    // A slot is given a stage only when a film is created in it.
+    if (freeSlot && f.stage != STAGE_NONE) {
+        fault.Set("film", slot, "stage of a free slot", f.stage);
+        return;
+    }
+    for (int32_t level : f.genreLevels) {
+        if (!InRange(level, kGenreLevel, freeSlot)) {
+            fault.Set("film", slot, kGenreLevel.name, level);
+            return;
+        }
+    }
+    if (!IsEnded(f.title, sizeof(f.title))) {
+        fault.SetText("film", slot, "title");
+    }
 }
 
-bool PersonIsSound(const PersonRecord& p) {
-    if (p.category < 0 || p.category > PERSON_COMPOSER || p.filmCount < 0 ||
-        p.filmCount > FILM_COUNT || !IsEnded(p.name, sizeof(p.name))) {
-        return false;
+// A person's fields as the builders, the year end, the awards and the end of
+// a stage leave them: skills 0..5, trait 0..9, star level 0..5.
+struct PersonField {
+    int32_t PersonRecord::*field;
+    FieldRange range;
+};
+const PersonField kPersonFields[] = {
+    {&PersonRecord::category, {"category", 0, PERSON_COMPOSER, NoneIs::Refused}},
+    {&PersonRecord::trait, {"trait", 0, kLastTrait, NoneIs::Refused}},
+    {&PersonRecord::starLevel, {"star level", LEVEL_NONE, LEVEL_TOTAL, NoneIs::Refused}},
+    {&PersonRecord::filmCount, {"film count", 0, FILM_COUNT, NoneIs::Refused}},
+};
+const FieldRange kGenreSkill = {"genre skill", LEVEL_NONE, LEVEL_TOTAL, NoneIs::Refused};
+const FieldRange kSettingSkill = {"setting skill", LEVEL_NONE, LEVEL_TOTAL, NoneIs::Refused};
+const FieldRange kCastIn = {"film cast in", 0, FILM_COUNT - 1, NoneIs::Refused};
+
+void CheckPerson(const PersonRecord& p, int32_t slot, Fault& fault) {
+    for (const PersonField& c : kPersonFields) {
+        if (!InRange(p.*c.field, c.range, false)) {
+            fault.Set("person", slot, c.range.name, p.*c.field);
+            return;
+        }
+    }
+    for (int32_t skill : p.genreSkills) {
+        if (!InRange(skill, kGenreSkill, false)) {
+            fault.Set("person", slot, kGenreSkill.name, skill);
+            return;
+        }
+    }
+    for (int32_t skill : p.settingSkills) {
+        if (!InRange(skill, kSettingSkill, false)) {
+            fault.Set("person", slot, kSettingSkill.name, skill);
+            return;
+        }
     }
     for (int32_t i = 0; i < p.filmCount; ++i) {
-        if (p.films[i] < 0 || p.films[i] >= FILM_COUNT) {
-            return false;
+        if (!InRange(p.films[i], kCastIn, false)) {
+            fault.Set("person", slot, kCastIn.name, p.films[i]);
+            return;
         }
     }
-    return true;
+    if (!IsEnded(p.name, sizeof(p.name))) {
+        fault.SetText("person", slot, "name");
+    }
 }
 
-// Null for a file the game can take; otherwise what is wrong with it. Only the
-// values that index tables or end texts are checked; the lot's own records
-// are the lot's to check.
-const char* FindFault(const uint8_t* data) {
-    const int32_t week = ReadAt<int32_t>(data, kWeekAt);
-    if (week < 0 || week >= WEEKS_PER_YEAR) {
-        return "week out of range";
+void CheckCompany(const CompanyRecord& c, int32_t slot, Fault& fault) {
+    if (c.strategy < 0 || c.strategy > kLastStrategy) {
+        fault.Set("company", slot, "strategy", c.strategy);
+    } else if (!IsEnded(c.name, sizeof(c.name))) {
+        fault.SetText("company", slot, "name");
     }
-    for (int32_t i = 0; i < FILM_COUNT; ++i) {
-        if (!FilmIsSound(ReadAt<FilmRecord>(data, kFilmsAt + i * sizeof(FilmRecord)))) {
-            return "film record out of range";
-        }
+}
+
+// A scalar of the file against its range; false (and the fault set) outside.
+bool CheckScalar(int32_t value, const FieldRange& range, Fault& fault) {
+    if (InRange(value, range, false)) {
+        return true;
     }
-    for (int32_t i = 0; i < PERSON_COUNT; ++i) {
-        if (!PersonIsSound(ReadAt<PersonRecord>(data, kPeopleAt + i * sizeof(PersonRecord)))) {
-            return "person record out of range";
-        }
+    fault.Set(range.name, value);
+    return false;
+}
+
+const FieldRange kWeek = {"week", 0, WEEKS_PER_YEAR - 1, NoneIs::Refused};
+const FieldRange kYear = {"year", 1, kMostYears, NoneIs::Refused};
+// Film references the game keeps outside the film table: a slot or
+// INDEX_NONE, never the list end (CREATE_FILM's 800 is not stored anywhere).
+const FieldRange kCurrentFilm = {"current film", 0, FILM_COUNT - 1, NoneIs::Allowed};
+const FieldRange kNewsCount = {"news count", 0, NEWS_CAPACITY, NoneIs::Refused};
+const FieldRange kNewsThisWeek = {"news this week", 0, INT32_MAX, NoneIs::Refused};
+const FieldRange kLotArea = {"lot area", 0, 5, NoneIs::Refused};
+const FieldRange kAwardWinner = {"award winner", 0, FILM_COUNT - 1, NoneIs::Allowed};
+// The game only ever adds to the week: a week that began in the future
+// would never fall due.
+const FieldRange kWeekTime = {"week time", 0, INT32_MAX, NoneIs::Refused};
+const FieldRange kCartRider = {"cart rider", 0, 4, NoneIs::Refused};
+
+// Empty for a file the game can take; otherwise what is wrong with it. The
+// values that index tables, end texts or enter the rules' sums are checked;
+// the lot's own records are the lot's to check.
+Fault FindFault(const uint8_t* data) {
+    Fault fault;
+    if (!CheckScalar(ReadAt<int32_t>(data, kWeekAt), kWeek, fault) ||
+        !CheckScalar(ReadAt<int32_t>(data, kYearAt), kYear, fault)) {
+        return fault;
     }
-    for (int32_t i = 0; i < COMPANY_COUNT; ++i) {
-        const CompanyRecord c = ReadAt<CompanyRecord>(data, kCompaniesAt + i * sizeof(CompanyRecord));
-        if (!IsEnded(c.name, sizeof(c.name))) {
-            return "company name not ended";
-        }
+    for (int32_t i = 0; i < FILM_COUNT && !fault.found(); ++i) {
+        CheckFilm(ReadAt<FilmRecord>(data, kFilmsAt + i * sizeof(FilmRecord)), i, fault);
     }
-    if (!IsFilmOrMarker(ReadAt<int32_t>(data, kCurrentFilmAt))) {
-        return "current film out of range";
+    for (int32_t i = 0; i < PERSON_COUNT && !fault.found(); ++i) {
+        CheckPerson(ReadAt<PersonRecord>(data, kPeopleAt + i * sizeof(PersonRecord)), i, fault);
     }
-    const int32_t newsCount = ReadAt<int32_t>(data, kNewsCountAt);
-    if (newsCount < 0 || newsCount > NEWS_CAPACITY || ReadAt<int32_t>(data, kNewsThisWeekAt) < 0) {
-        return "news count out of range";
+    for (int32_t i = 0; i < COMPANY_COUNT && !fault.found(); ++i) {
+        CheckCompany(ReadAt<CompanyRecord>(data, kCompaniesAt + i * sizeof(CompanyRecord)), i, fault);
+    }
+    if (fault.found() || !CheckScalar(ReadAt<int32_t>(data, kCurrentFilmAt), kCurrentFilm, fault) ||
+        !CheckScalar(ReadAt<int32_t>(data, kNewsCountAt), kNewsCount, fault) ||
+        !CheckScalar(ReadAt<int32_t>(data, kNewsThisWeekAt), kNewsThisWeek, fault)) {
+        return fault;
     }
     for (int32_t i = 0; i < NEWS_CAPACITY; ++i) {
         const char* headline = reinterpret_cast<const char*>(data + kHeadlinesAt) + i * NEWS_HEADLINE_SIZE;
         const char* body = reinterpret_cast<const char*>(data + kBodiesAt) + i * NEWS_BODY_SIZE;
-        if (!IsEnded(headline, NEWS_HEADLINE_SIZE) || !IsEnded(body, NEWS_BODY_SIZE)) {
-            return "news text not ended";
+        if (!IsEnded(headline, NEWS_HEADLINE_SIZE)) {
+            fault.SetText("news", i, "headline");
+            return fault;
+        }
+        if (!IsEnded(body, NEWS_BODY_SIZE)) {
+            fault.SetText("news", i, "text");
+            return fault;
         }
     }
-    const int32_t area = ReadAt<int32_t>(data, kSelectedAreaAt);
-    if (area < 0 || area > 5) {
-        return "lot area out of range";
+    if (!CheckScalar(ReadAt<int32_t>(data, kSelectedAreaAt), kLotArea, fault) ||
+        !CheckScalar(ReadAt<int32_t>(data, kElapsedAt), kWeekTime, fault)) {
+        return fault;
     }
+    // Entry 0 is not used and never read.
     for (int32_t k = AWARD_BEST_DIRECTOR; k <= AWARD_BEST_PICTURE; ++k) {
-        if (!IsFilmOrMarker(ReadAt<int32_t>(data, kAwardWinnersAt + k * 4))) {
-            return "award winner out of range";
+        if (!CheckScalar(ReadAt<int32_t>(data, kAwardWinnersAt + k * 4), kAwardWinner, fault)) {
+            return fault;
         }
     }
-    // The game only ever adds to the week: a week that began in the future
-    // or a carry below zero (or not a number) would never fall due.
-    if (ReadAt<int32_t>(data, kElapsedAt) < 0) {
-        return "week time out of range";
-    }
-    if (!(ReadAt<float>(data, kCarryAt) >= 0.0f)) {
-        return "week carry out of range";
+    // A carry below zero (or not a number) would hold the week back for good.
+    const float carry = ReadAt<float>(data, kCarryAt);
+    if (!(carry >= 0.0f)) {
+        fault.SetPlain("week carry below zero or not a number");
+        return fault;
     }
     for (int32_t cart = 0; cart < 2; ++cart) {
-        const int32_t rider = ReadAt<int32_t>(data, kCartRidersAt + cart * 4);
-        if (rider < 0 || rider > 4) {
-            return "cart rider out of range";
+        if (!CheckScalar(ReadAt<int32_t>(data, kCartRidersAt + cart * 4), kCartRider, fault)) {
+            return fault;
         }
     }
-    return nullptr;
+    return fault;
 }
 
 }  // namespace
@@ -319,15 +462,18 @@ int32_t LOAD_GAME(int32_t slot) {
         DEBUG_PRINT_PAIR("Saved game of the wrong size:", name);
         return 0;
     }
-    if (const char* fault = FindFault(staging.data())) {
-        char detail[128];
-        std::snprintf(detail, sizeof(detail), "%s (%s)", name, fault);
+    const Fault fault = FindFault(staging.data());
+    if (fault.found()) {
+        char detail[sizeof(name) + Fault::kSize + 4];
+        std::snprintf(detail, sizeof(detail), "%s (%s)", name, fault.text());
         DEBUG_PRINT_PAIR("Damaged saved game:", detail);
         return 0;
     }
 
     size_t at = 0;
     std::memcpy(&g_saveHeader, staging.data(), sizeof(g_saveHeader));
+    // The pages caption the slot with the date text; the file need not end it.
+    g_saveHeader.dateText[SAVE_DATE_TEXT_SIZE - 1] = 0;
     at += sizeof(g_saveHeader);
     for (const SaveBlock& block : kBlocks) {
         std::memcpy(block.place, staging.data() + at, block.size);

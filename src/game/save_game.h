@@ -48,8 +48,11 @@ void SAVE_FILE_NAME(int32_t slot, char* out, size_t outSize);
 int32_t SAVE_GAME(int32_t slot);
 
 // Replaces the game with the slot's file. The whole file is read and checked
-// first (exact size, indices, counts and texts); a missing or bad file gives a
-// debug line, changes nothing and returns 0. 1 when the game was loaded.
+// first: its exact size, then field by field every index, count, text and
+// every code or level the rules compute with, against the values the game
+// itself writes. A missing or bad file gives a debug line naming the field,
+// changes nothing and returns 0. 1 when the game was loaded; the header's
+// date text then ends within its field.
 int32_t LOAD_GAME(int32_t slot);
 
 // The header of a slot's file for the save and load pages: 1 and *out filled

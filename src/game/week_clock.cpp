@@ -39,6 +39,7 @@ constexpr float kMusicSeconds = 2.0f;
 constexpr int32_t kAwardsWeek = 13;
 constexpr float kBusySeason = 1.29f;
 constexpr int32_t kMostSkillDraws = 3;
+constexpr int32_t kFirstYearShown = 2001;  // year counter 1 is shown as 2002
 
 // The week's elapsed milliseconds as the due test reads them.
 float ElapsedMs(uint32_t now) {
@@ -122,8 +123,9 @@ void CloseCompanyYears() {
 void UpdateHud() {
     SERVICE_USE_WHITE_TEXT_COLOURS();
     char text[96];
-    std::snprintf(text, sizeof(text), "Year:%d Week: %d(%s)", g_year + 2001, g_week + 1,
-                  MONTH_NAME(g_week));
+    // Worked in 64 bits: the shown year must not wrap for the last years of the range.
+    std::snprintf(text, sizeof(text), "Year:%lld Week: %d(%s)",
+                  static_cast<long long>(g_year) + kFirstYearShown, g_week + 1, MONTH_NAME(g_week));
     SERVICE_UPDATE_SPRITE_TEXT(SLOT_HUD_DATE, text);
     FORMAT_MONEY(g_companies[0].cash, text, sizeof(text));
     SERVICE_UPDATE_SPRITE_TEXT(SLOT_HUD_CASH, text);
@@ -187,7 +189,7 @@ void RUN_YEAR_END() {
     YearEndForLeads(LIST_ALL_ACTRESSES);
     CloseCompanyYears();
     g_week = 0;
-    g_year += 1;
+    ADD_SATURATED(g_year, 1);
     CLEAR_NEWS();
     g_newsShown = 0;
     POST_NEWS(g_currentFilm, NEWS_NEW_YEAR);

@@ -17,6 +17,7 @@ constexpr uint8_t TGA_TYPE_TRUE_COLOUR = 2;
 constexpr uint8_t TGA_TYPE_RLE_COLOUR_MAPPED = 9;
 constexpr uint8_t TGA_TYPE_RLE_TRUE_COLOUR = 10;
 constexpr uint8_t TGA_DESCRIPTOR_TOP_DOWN = 0x20;
+constexpr uint8_t TGA_DESCRIPTOR_ALPHA_BITS = 0x0F;
 
 // How one source pixel becomes a texel.
 enum TexelWrite {
@@ -33,6 +34,7 @@ struct TgaImage {
     uint8_t imageType;
     uint8_t depth;         // bits per pixel
     bool topDown;
+    uint8_t alphaBits;     // attribute bits per pixel the descriptor declares
     int32_t width;
     int32_t height;
 };
@@ -102,6 +104,7 @@ bool ParseTga(const uint8_t* bytes, size_t size, const char* name, TgaImage* ima
     image->imageType = bytes[2];
     image->depth = bytes[16];
     image->topDown = (bytes[17] & TGA_DESCRIPTOR_TOP_DOWN) != 0;
+    image->alphaBits = bytes[17] & TGA_DESCRIPTOR_ALPHA_BITS;
     image->width = ReadU16(bytes + 12);
     image->height = ReadU16(bytes + 14);
     if (image->width == 0 || image->height == 0) {
@@ -255,6 +258,29 @@ bool DecodeTgaPixels(const TgaImage& image, const D3DLOCKED_RECT& locked, size_t
     return true;
 }
 
+// A 32-bit TGA that declares no alpha bits and whose alpha bytes are all 0
+// was written by a tool that left the fourth byte unused: its texels are made
+// opaque. A file with any alpha present keeps it as stored.
+void MakeOpaqueWhenAlphaIsUnused(const TgaImage& image, const D3DLOCKED_RECT& locked) {
+    if (image.depth != 32 || image.alphaBits != 0) {
+        return;
+    }
+    uint8_t* base = static_cast<uint8_t*>(locked.pBits);
+    const size_t pitch = static_cast<size_t>(locked.Pitch);
+    for (int32_t row = 0; row < image.height; ++row) {
+        for (int32_t x = 0; x < image.width; ++x) {
+            if (base[row * pitch + static_cast<size_t>(x) * 4 + 3] != 0) {
+                return;
+            }
+        }
+    }
+    for (int32_t row = 0; row < image.height; ++row) {
+        for (int32_t x = 0; x < image.width; ++x) {
+            base[row * pitch + static_cast<size_t>(x) * 4 + 3] = 0xFF;
+        }
+    }
+}
+
 // A TGA file on its own.
 int32_t LoadTga(IDirect3DDevice8* device, const char* name, IDirect3DTexture8** slot,
                 TextureRecord* record) {
@@ -302,6 +328,9 @@ int32_t LoadTga(IDirect3DDevice8* device, const char* name, IDirect3DTexture8** 
     }
     const bool decoded = DecodeTgaPixels(image, locked, static_cast<size_t>(BytesPerTexel(planned)),
                                          write, name);
+    if (decoded) {
+        MakeOpaqueWhenAlphaIsUnused(image, locked);
+    }
     texture->UnlockRect(0);
     if (!decoded) {
         texture->Release();

@@ -9,7 +9,9 @@
 //    red byte is each pixel's alpha; A8R8G8B8. With screens-only set the
 //    ".jpg" alone is loaded, as a plain JPEG.
 //  - ".jpg": JPEG, R5G6B5.
-//  - anything else (also "A.JPG"): TGA; R5G6B5 up to 24 bits, else A8R8G8B8.
+//  - anything else (also "A.JPG"): TGA; R5G6B5 up to 24 bits, else A8R8G8B8
+//    (opaque when a 32-bit file declares no alpha bits and its alpha bytes
+//    are all 0).
 //
 // A load returns IMAGE_LOAD_OK or IMAGE_LOAD_FAILED. On failure the texture
 // slot and the record are as they were (ownLoader 0) and nothing is left

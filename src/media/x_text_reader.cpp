@@ -7,8 +7,9 @@
 // "LWS2X" near their start, files marked "PolyTrans", and plain files such
 // as the ones the land baker writes). Every scan stops at the end of the
 // data, every count is weighed against the bytes left before anything is
-// allocated, and every index is checked against its array; a failed read
-// leaves an empty copy, never a mix of the old and the new.
+// allocated, and every index is checked against its array (a mesh of more
+// vertices than 16-bit indices can name is refused); a failed read leaves an
+// empty copy, never a mix of the old and the new.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,8 @@ constexpr size_t TOKEN_SIZE = 64;
 constexpr size_t MIN_VECTOR_BYTES = 6;
 constexpr size_t MIN_FACE_BYTES = 8;
 constexpr int32_t MAX_NORMAL_COUNT = 65535;
+// Indices are stored in 16 bits, so a mesh of more vertices cannot be indexed.
+constexpr int32_t MAX_VERTEX_COUNT = 65536;
 constexpr size_t NOT_FOUND = static_cast<size_t>(-1);
 
 // The file's text with its length; no position at or past size is read.
@@ -283,7 +286,7 @@ const char* ReadMesh(const XText& text, const char* fileName, CpuCopy* copy) {
 
     size_t afterCount = 0;
     int32_t vertexCount = 0;
-    if (!scan.ReadCount(SkipToCount(text, mesh), &afterCount, INT32_MAX, &vertexCount)) {
+    if (!scan.ReadCount(SkipToCount(text, mesh), &afterCount, MAX_VERTEX_COUNT, &vertexCount)) {
         return scan.Problem();
     }
     if (static_cast<size_t>(vertexCount) > scan.Left(afterCount) / MIN_VECTOR_BYTES) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "app/game_app.h"
 #include "core/debug_output.h"
@@ -12,6 +13,15 @@
 namespace {
 
 constexpr char SAVES_FOLDER[] = "saves";
+
+// Flags are flipped by exclusive-or with 1, so each must hold 0 or 1: a 7
+// read from a file would flip to 6 and never turn off.
+void NormaliseFlags(OptionsBlock* options) {
+    for (uint8_t* flag : {&options->shadows, &options->tutorial, &options->weeklyReport,
+                          &options->tooltips, &options->screensOnly, &options->autosave}) {
+        *flag = *flag != 0 ? 1 : 0;
+    }
+}
 
 }  // namespace
 
@@ -43,6 +53,7 @@ int32_t LOAD_OPTIONS() {
     }
     const size_t used = count < OPTIONS_BLOCK_SIZE ? count : OPTIONS_BLOCK_SIZE;
     std::memcpy(&g_options, bytes, used);
+    NormaliseFlags(&g_options);
     APPLY_SOUND_VOLUME();
     return 1;
 }

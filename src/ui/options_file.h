@@ -17,7 +17,8 @@ void INIT_OPTIONS();
 // Reads the file over g_options: 1 when it was read, 0 when it cannot be
 // opened (g_options unchanged). A file shorter or longer than 48 bytes gives a
 // debugger line; the bytes it has overwrite the record in order, never beyond
-// its 48 bytes, and the rest keep their values. Applies the volume on success.
+// its 48 bytes, and the rest keep their values. Every byte flag read as
+// non-zero becomes 1. Applies the volume on success.
 int32_t LOAD_OPTIONS();
 
 // Writes g_options to the file (through a temporary file renamed over the old

@@ -16,8 +16,9 @@ namespace {
 // A temporary name that no other writer in this or another process picks.
 std::atomic<unsigned> g_tempCounter{0};
 
+// "r+" updates a file, so it is a write like "w" and "a".
 bool IsReadMode(const char* mode) {
-    return mode[0] == 'r';
+    return mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
 }
 
 // The resolved name of a regular file; false for anything else.
@@ -182,9 +183,8 @@ bool PlatMakeFolder(const char* name) {
     while (trimmed.size() > 1 && (trimmed.back() == '\\' || trimmed.back() == '/')) {
         trimmed.pop_back();
     }
-    if (PlatFolderExists(trimmed.c_str())) {
-        return true;
-    }
+    // Resolved for writing, the name is the folder's entry in the user folder
+    // in whatever case it already has there, or new as spelled.
     char path[PLAT_PATH_MAX];
     if (!PlatResolvePath(trimmed.c_str(), PLAT_PATH_WRITE, path, sizeof(path))) {
         return false;

@@ -1,5 +1,5 @@
 // Files by the game's own names: '\' separated, any case; relative to the
-// working folder, or absolute when they start with '/'.
+// game's two folders (below), or absolute when they start with '/'.
 //
 // A name keeps its '\' inside the program and becomes '/' only here. When the
 // name as written does not exist, each component is matched without regard to
@@ -13,21 +13,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 constexpr size_t PLAT_PATH_MAX = 4096;
 
 enum PlatPathUse {
-    PLAT_PATH_READ,   // the object must exist
-    PLAT_PATH_WRITE,  // the folder must exist; the last component may be new
+    PLAT_PATH_READ,   // the object must exist, in the user folder or else the data folder
+    PLAT_PATH_WRITE,  // in the user folder: the folder must exist there, or in the data
+                      // folder (then it is made in the user folder); the last component
+                      // may be new
 };
 
-// Turns a game name into a host path in out (outSize bytes with terminator).
-// False when the name is empty, too long, or (for reading) nothing matches.
+// Turns a game name into a host path in out (outSize bytes with terminator):
+// relative while the folder it is found in is the working folder, else that
+// folder followed by the name. False when the name is empty, too long for out
+// in any folder it may be looked for in, or nothing matches.
 bool PlatResolvePath(const char* name, PlatPathUse use, char* out, size_t outSize);
 
 // fopen over a resolved name; null when it cannot be resolved or opened, or
-// when it names anything but a regular file.
+// when it names anything but a regular file. Modes with 'w', 'a' or '+' write,
+// so they open in the user folder ("r+" of a file only the data folder has
+// finds nothing to update).
 FILE* PlatOpenFile(const char* name, const char* mode);
 
 // True only for a regular file that can be opened for reading.
@@ -50,7 +57,8 @@ bool PlatReadWholeFile(const char* name, std::vector<uint8_t>* out);
 // refused. True on success.
 bool PlatWriteFileAtomic(const char* name, const void* data, size_t size);
 
-// Makes a folder (one level) unless it exists. True when it exists afterwards.
+// Makes a folder (one level) in the user folder unless it exists there. True
+// when it exists there afterwards.
 bool PlatMakeFolder(const char* name);
 
 // Drops every cached folder listing (tests that change folders behind our back).
@@ -63,15 +71,21 @@ void PlatForgetFolderCache();
 // first, then in the data folder, so a file the player or the editor put in
 // the user folder wins. While neither is set both are the working folder.
 
-// Sets the data folder to the executable's folder and the user folder to
-// $XDG_DATA_HOME/rostavell (default ~/.local/share/rostavell), making the user
-// folder when it is missing. The program calls this once at the top of main.
-// False (with a debug line) when either cannot be found or made.
+// Sets the data folder to the executable's folder (and makes it the working
+// folder) and the user folder to $XDG_DATA_HOME/rostavell when that variable
+// is an absolute path, else $HOME/.local/share/rostavell, making it (with its
+// parents, for this user alone) when it is missing. The program calls this
+// once at the top of main (not in RUN_GAME, which tests run). False, with a debug line, when the
+// executable's folder cannot be found (nothing changes) or the user folder
+// cannot be found or made (the user folder is then the data folder).
 bool PlatUseProgramFolders();
 
-// Sets one root (an absolute path; null or empty: the working folder).
+// Sets one root (a host path; null or empty: the working folder).
 void PlatSetDataFolder(const char* path);
 void PlatSetUserFolder(const char* path);
+// The roots as set ("" for the working folder), so a test can put them back.
+std::string PlatGetDataFolder();
+std::string PlatGetUserFolder();
 
 // The folders a read looks in, in order, as one line of text for a message
 // (such as "/home/a/.local/share/rostavell, /opt/rostavell"); cut to outSize.

@@ -1,5 +1,6 @@
-// Resolution of the game's file names onto the host's case-sensitive folders,
-// the per-folder listing cache behind it, and the working folder.
+// Resolution of the game's file names onto the host's case-sensitive folders
+// under the user and data folders, the per-folder listing cache behind it, and
+// the working folder.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -113,6 +114,125 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+// What a root puts before a relative name: nothing for the working folder.
+std::string RootPrefix(const std::string& root) {
+    if (root.empty() || root == "/") {
+        return root;
+    }
+    return root + "/";
+}
+
+std::vector<std::string_view> SplitComponents(const std::string& spelled) {
+    std::vector<std::string_view> components;
+    for (size_t start = 0;;) {
+        const size_t slash = spelled.find('/', start);
+        if (slash == std::string::npos) {
+            components.emplace_back(spelled.data() + start, spelled.size() - start);
+            return components;
+        }
+        components.emplace_back(spelled.data() + start, slash - start);
+        start = slash + 1;
+    }
+}
+
+bool IsPlainComponent(std::string_view component) {
+    return !component.empty() && component != "." && component != "..";
+}
+
+// The entry of the folder `resolved` names (with its separator; "" for the
+// working folder) that stands for component: the exact spelling when it
+// exists, else the first entry of another case; for a folder component only
+// folders count. "" when none fits.
+std::string MatchEntry(const std::string& resolved, std::string_view component, bool last) {
+    std::string exact = resolved;
+    exact += component;
+    if (last ? Exists(exact) : IsFolder(exact)) {
+        return std::string(component);
+    }
+    const std::string folder = resolved.empty() ? std::string(".") : resolved;
+    for (const std::string& candidate : CaseMatches(folder, component)) {
+        if (last || IsFolder(resolved + candidate)) {
+            return candidate;
+        }
+    }
+    return std::string();
+}
+
+// Resolves the components under prefix (a folder with its separator, or ""
+// for the working folder) into *resolved.
+bool ResolveUnder(const std::string& prefix, const std::vector<std::string_view>& components,
+                  PlatPathUse use, std::string* resolved) {
+    resolved->assign(prefix);
+    for (size_t i = 0; i < components.size(); ++i) {
+        const std::string_view component = components[i];
+        const bool last = i + 1 == components.size();
+        if (i > 0) {
+            *resolved += '/';
+        }
+        // Empty components (a leading '/', doubled or trailing separators),
+        // "." and ".." are left to the host; they name no entry to match.
+        if (!IsPlainComponent(component)) {
+            if (last && use == PLAT_PATH_WRITE) {
+                return false;
+            }
+            *resolved += component;
+            continue;
+        }
+        std::string chosen = MatchEntry(*resolved, component, last);
+        if (chosen.empty()) {
+            // A new file is created as spelled, in a folder that must exist.
+            const std::string folder = resolved->empty() ? std::string(".") : *resolved;
+            if (!last || use != PLAT_PATH_WRITE || !IsFolder(folder)) {
+                return false;
+            }
+            chosen = component;
+        }
+        *resolved += chosen;
+    }
+    return true;
+}
+
+// A write into a folder that only the data folder has (the editor writing
+// into level\) makes that folder in the user folder, spelled as the data
+// folder spells it, so the write lands beside the player's other files.
+void MirrorDataFolders(const std::string& userPrefix, const std::string& dataPrefix,
+                       const std::vector<std::string_view>& components) {
+    if (components.size() < 2) {
+        return;
+    }
+    const std::vector<std::string_view> folders(components.begin(), components.end() - 1);
+    for (const std::string_view component : folders) {
+        if (!IsPlainComponent(component)) {
+            return;
+        }
+    }
+    std::string inData;
+    if (!ResolveUnder(dataPrefix, folders, PLAT_PATH_READ, &inData) || !IsFolder(inData)) {
+        return;
+    }
+    // Matching keeps every component's length, so the data folder's
+    // spellings sit at the same places as the name's.
+    const std::string dataSpelling = inData.substr(dataPrefix.size());
+    std::string inUser = userPrefix;
+    size_t at = 0;
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (i > 0) {
+            inUser += '/';
+            ++at;
+        }
+        std::string chosen = MatchEntry(inUser, folders[i], false);
+        if (chosen.empty()) {
+            chosen = dataSpelling.substr(at, folders[i].size());
+            const std::string made = inUser + chosen;
+            if (mkdir(made.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(made))) {
+                return;
+            }
+        }
+        inUser += chosen;
+        at += folders[i].size();
+    }
+}
+
 }  // namespace
 
 bool PlatResolvePath(const char* name, PlatPathUse use, char* out, size_t outSize) {
@@ -120,65 +240,46 @@ bool PlatResolvePath(const char* name, PlatPathUse use, char* out, size_t outSiz
         return false;
     }
     std::string spelled(name);
-    // Matching keeps every component's length, so the result is exactly as
-    // long as the name: a name that does not fit is refused before any work.
-    if (spelled.size() >= outSize) {
-        return false;
-    }
     std::replace(spelled.begin(), spelled.end(), '\\', '/');
+    const std::vector<std::string_view> components = SplitComponents(spelled);
 
-    std::vector<std::string_view> components;
-    for (size_t start = 0;;) {
-        const size_t slash = spelled.find('/', start);
-        if (slash == std::string::npos) {
-            components.emplace_back(spelled.data() + start, spelled.size() - start);
-            break;
+    const std::string userPrefix = RootPrefix(PlatGetUserFolder());
+    const std::string dataPrefix = RootPrefix(PlatGetDataFolder());
+    // Reads look in the user folder, then in the data folder; writes go to
+    // the user folder only. An absolute name is taken as it stands.
+    std::vector<std::string> prefixes;
+    if (spelled[0] == '/') {
+        prefixes.emplace_back();
+    } else {
+        prefixes.push_back(userPrefix);
+        if (use == PLAT_PATH_READ && dataPrefix != userPrefix) {
+            prefixes.push_back(dataPrefix);
         }
-        components.emplace_back(spelled.data() + start, slash - start);
-        start = slash + 1;
+    }
+    // Matching keeps every component's length, so the result is exactly as
+    // long as the prefix and the name: a name that does not fit under every
+    // folder it may be looked for in is refused before any work, so a read
+    // never passes over the user folder's file for the data folder's.
+    for (const std::string& prefix : prefixes) {
+        if (prefix.size() + spelled.size() >= outSize) {
+            return false;
+        }
     }
 
     std::string resolved;
-    resolved.reserve(spelled.size());
-    for (size_t i = 0; i < components.size(); ++i) {
-        const std::string_view component = components[i];
-        const bool last = i + 1 == components.size();
-        if (i > 0) {
-            resolved += '/';
+    bool found = false;
+    for (const std::string& prefix : prefixes) {
+        if (ResolveUnder(prefix, components, use, &resolved)) {
+            found = true;
+            break;
         }
-        // Empty components (a leading '/', doubled or trailing separators),
-        // "." and ".." are left to the host; they name no entry to match.
-        if (component.empty() || component == "." || component == "..") {
-            if (last && use == PLAT_PATH_WRITE) {
-                return false;
-            }
-            resolved += component;
-            continue;
-        }
-        // What has been resolved so far, with its separator, names the folder
-        // holding this component ("/" for the root).
-        const std::string folder = (i == 0) ? std::string(".") : resolved;
-        std::string exact = resolved;
-        exact += component;
-        std::string chosen;
-        if (last ? Exists(exact) : IsFolder(exact)) {
-            chosen = component;
-        } else {
-            for (const std::string& candidate : CaseMatches(folder, component)) {
-                if (last || IsFolder(resolved + candidate)) {
-                    chosen = candidate;
-                    break;
-                }
-            }
-        }
-        if (chosen.empty()) {
-            // A new file is created as spelled, in a folder that must exist.
-            if (!last || use != PLAT_PATH_WRITE || !IsFolder(folder)) {
-                return false;
-            }
-            chosen = component;
-        }
-        resolved += chosen;
+    }
+    if (!found && use == PLAT_PATH_WRITE && spelled[0] != '/' && dataPrefix != userPrefix) {
+        MirrorDataFolders(userPrefix, dataPrefix, components);
+        found = ResolveUnder(userPrefix, components, use, &resolved);
+    }
+    if (!found) {
+        return false;
     }
     std::memcpy(out, resolved.c_str(), resolved.size() + 1);
     return true;

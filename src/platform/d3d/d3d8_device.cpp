@@ -1,9 +1,17 @@
 // The device's front end: lifetime, presentation parameters, Reset and the
 // lost states, the frame, transforms, states, lights and draws. Every rule of
 // Direct3D 8 lives here once; the backend only carries the result out.
+#include "platform/base/win_base.h"
 #include "platform/d3d/d3d8_internal.h"
 
 namespace {
+
+// Present waits out the display's refresh unless tests or benchmarks say not to.
+bool s_presentPacing = true;
+// The refresh assumed when the display does not tell.
+constexpr UINT kDefaultRefreshHz = 60;
+constexpr uint64_t kNanosecondsPerSecond = 1'000'000'000;
+constexpr uint64_t kNanosecondsPerMillisecond = 1'000'000;
 
 int TransformSlot(D3DTRANSFORMSTATETYPE state) {
     switch (state) {
@@ -42,6 +50,9 @@ PlatDevice::PlatDevice(PlatDirect3D* direct3d, D3DDEVTYPE type, std::unique_ptr<
 
 PlatDevice::~PlatDevice() {
     m_tearingDown = true;
+    // No one else holds the back buffer now (a reference would hold the device).
+    if (m_backBuffer) m_backBuffer->Drop();
+    m_backBuffer = nullptr;
     m_recording.reset();
     m_blocks.clear();
     for (auto& entry : m_shaders) m_backend->DeleteShader(entry.second.get());
@@ -102,7 +113,26 @@ HRESULT PlatDevice::Open(HWND window, D3DPRESENT_PARAMETERS* params) {
     m_window = window;
     m_params = *params;
     ResetState();
+    // The device keeps the back buffer by a hold alone, so that it does not
+    // hold the device itself: its first reference goes back at once.
+    m_backBuffer = new PlatSurface(this, BackBufferDesc());
+    m_backBuffer->Hold();
+    m_backBuffer->CoreRelease();
     return D3D_OK;
+}
+
+D3DSURFACE_DESC PlatDevice::BackBufferDesc() const {
+    D3DSURFACE_DESC desc{};
+    desc.Format = m_params.BackBufferFormat;
+    desc.Type = D3DRTYPE_SURFACE;
+    desc.Usage = D3DUSAGE_RENDERTARGET;
+    desc.Pool = D3DPOOL_DEFAULT;
+    desc.Size = m_params.BackBufferWidth * m_params.BackBufferHeight *
+                (m_params.BackBufferFormat == D3DFMT_R5G6B5 ? 2 : 4);
+    desc.MultiSampleType = D3DMULTISAMPLE_NONE;
+    desc.Width = m_params.BackBufferWidth;
+    desc.Height = m_params.BackBufferHeight;
+    return desc;
 }
 
 void PlatDevice::ResetState() {
@@ -141,15 +171,25 @@ HRESULT PlatDevice::GetDeviceCaps(D3DCAPS8* caps) {
 }
 
 HRESULT PlatDevice::Reset(D3DPRESENT_PARAMETERS* presentParameters) {
-    if (!presentParameters) return D3DERR_INVALIDCALL;
+    // Until the loss ends the device cannot be reset, and stays lost.
     if (m_cooperative == D3DERR_DEVICELOST) return D3DERR_DEVICELOST;
+    HRESULT hr = ResetWith(presentParameters);
+    // A failed Reset leaves the device waiting for one that succeeds: it draws
+    // and presents nothing, and keeps its old size and states meanwhile.
+    m_cooperative = SUCCEEDED(hr) ? D3D_OK : D3DERR_DEVICENOTRESET;
+    return hr;
+}
+
+HRESULT PlatDevice::ResetWith(D3DPRESENT_PARAMETERS* presentParameters) {
+    if (!presentParameters) return D3DERR_INVALIDCALL;
     size_t alive = 0;
     for (PlatResourceCore* r : m_resources) {
         if (r->Alive() && r->Pool() == D3DPOOL_DEFAULT) ++alive;
     }
     if (alive > 0) {
-        PlatD3DDebug("Reset: %zu default-pool resource(s) still alive", alive);
-        return D3DERR_INVALIDCALL;
+        PlatD3DDebug("Reset: %zu default-pool resource(s) still alive%s", alive,
+                     m_backBuffer->Alive() ? ", the back buffer among them" : "");
+        return D3DERR_DEVICELOST;
     }
     D3DPRESENT_PARAMETERS params = *presentParameters;
     HWND window = params.hDeviceWindow ? params.hDeviceWindow : m_window;
@@ -159,10 +199,10 @@ HRESULT PlatDevice::Reset(D3DPRESENT_PARAMETERS* presentParameters) {
     if (FAILED(hr)) return hr;
     *presentParameters = params;
     m_params = params;
+    m_backBuffer->SetDesc(BackBufferDesc());
     m_inScene = false;
     m_recording.reset();
     ResetState();
-    m_cooperative = D3D_OK;
     return D3D_OK;
 }
 
@@ -177,25 +217,47 @@ HRESULT PlatDevice::Present(const RECT* sourceRect, const RECT* destRect, HWND d
         return D3DERR_INVALIDCALL;
     }
     if (Lost()) return D3DERR_DEVICELOST;
-    return m_backend->Present();
+    HRESULT hr = m_backend->Present();
+    if (SUCCEEDED(hr)) PacePresent();
+    return hr;
+}
+
+// Presents keep to one per retrace. A driver that ignores the swap interval
+// (a virtual or offscreen display) returns at once, so a frame that comes
+// sooner than the display's refresh waits out the rest of it; behind a driver
+// that does wait, frames never come sooner and nothing more waits. Deadlines
+// advance by whole periods, so millisecond sleeps keep the rate on average.
+void PlatDevice::PacePresent() {
+    if (!s_presentPacing) {
+        m_paced = false;
+        return;
+    }
+    UINT hz = m_backend->RefreshRate();
+    const uint64_t period = kNanosecondsPerSecond / (hz != 0 ? hz : kDefaultRefreshHz);
+    const uint64_t now = PlatNowNanoseconds();
+    // The first frame, one later than a whole period, or a clock set back (a
+    // test's): the count starts afresh, so frames never catch up and no wait
+    // grows beyond the period and the millisecond a short sleep leaves.
+    if (!m_paced || now >= m_nextPresent + period || m_nextPresent > now + 2 * period) {
+        m_paced = true;
+        m_nextPresent = now + period;
+        return;
+    }
+    if (now < m_nextPresent) {
+        const DWORD wait = static_cast<DWORD>((m_nextPresent - now) / kNanosecondsPerMillisecond);
+        if (wait > 0) Sleep(wait);
+    }
+    m_nextPresent += period;
 }
 
 HRESULT PlatDevice::GetBackBuffer(UINT index, D3DBACKBUFFER_TYPE type, IDirect3DSurface8** backBuffer) {
+    if (backBuffer) *backBuffer = nullptr;
     if (!backBuffer || index != 0 || type != D3DBACKBUFFER_TYPE_MONO) {
         PlatD3DDebug("GetBackBuffer(%u): only back buffer 0 exists", index);
         return D3DERR_INVALIDCALL;
     }
-    D3DSURFACE_DESC desc{};
-    desc.Format = m_params.BackBufferFormat;
-    desc.Type = D3DRTYPE_SURFACE;
-    desc.Usage = D3DUSAGE_RENDERTARGET;
-    desc.Pool = D3DPOOL_DEFAULT;
-    desc.Size = m_params.BackBufferWidth * m_params.BackBufferHeight *
-                (m_params.BackBufferFormat == D3DFMT_R5G6B5 ? 2 : 4);
-    desc.MultiSampleType = D3DMULTISAMPLE_NONE;
-    desc.Width = m_params.BackBufferWidth;
-    desc.Height = m_params.BackBufferHeight;
-    *backBuffer = new PlatSurface(this, desc);
+    m_backBuffer->AddRef();
+    *backBuffer = m_backBuffer;
     return D3D_OK;
 }
 
@@ -227,8 +289,6 @@ HRESULT PlatDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOL
     } else if ((flags & D3DCLEAR_STENCIL) &&
                (!m_params.EnableAutoDepthStencil || m_params.AutoDepthStencilFormat != D3DFMT_D24S8)) {
         bad = "stencil without a stencil buffer";
-    } else if (count > 0 && !rects) {
-        bad = "rectangle count without rectangles";
     } else if (!(z >= 0.0f && z <= 1.0f)) {
         bad = "depth value";
     }
@@ -237,6 +297,9 @@ HRESULT PlatDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOL
         return D3DERR_INVALIDCALL;
     }
     if (Lost()) return D3D_OK;
+    // No rectangles clear the whole viewport, whatever the count says, as the
+    // reference runtime does.
+    if (!rects) count = 0;
     m_backend->Clear(m_state, count, rects, flags, colour, z, stencil);
     return D3D_OK;
 }
@@ -651,6 +714,10 @@ void PlatDevice::StoreConstants(DWORD start, const float* data, DWORD count) {
 }
 
 // ---- Hooks for tests ----------------------------------------------------------------------------
+
+void PlatSetPresentPacing(bool on) {
+    s_presentPacing = on;
+}
 
 void PlatSetDeviceLost(IDirect3DDevice8* device, HRESULT cooperativeLevel) {
     if (device) static_cast<PlatDevice*>(device)->SetLost(cooperativeLevel);

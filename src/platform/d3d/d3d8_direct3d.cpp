@@ -8,6 +8,10 @@ namespace {
 
 PlatDeviceBackend g_deviceBackend = PLAT_DEVICE_GL;
 
+// What CreateDevice answers for each device type a test made fail (indexed by
+// D3DDEVTYPE: HAL 1, REF 2); D3D_OK creates the device.
+HRESULT g_createFailure[D3DDEVTYPE_REF + 1] = {};
+
 // The modes offered: 800x600 in both display formats; the desktop is the
 // 32-bit one. The back buffer is RGBA8 whatever format is reported.
 constexpr D3DDISPLAYMODE kModes[] = {
@@ -35,6 +39,11 @@ void PlatSetDeviceBackend(PlatDeviceBackend backend) {
 }
 PlatDeviceBackend PlatGetDeviceBackend() {
     return g_deviceBackend;
+}
+
+void PlatSetCreateDeviceFailure(D3DDEVTYPE type, HRESULT result) {
+    if (!CheckType(type, "PlatSetCreateDeviceFailure")) return;
+    g_createFailure[type] = result;
 }
 
 bool PlatIsDisplayFormat(D3DFORMAT format) {
@@ -220,6 +229,11 @@ HRESULT PlatDirect3D::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWind
         processing != D3DCREATE_MIXED_VERTEXPROCESSING) {
         PlatD3DDebug("CreateDevice: behaviour flags 0x%x not supported", behaviourFlags);
         return D3DERR_INVALIDCALL;
+    }
+    if (FAILED(g_createFailure[type])) {
+        PlatD3DDebug("CreateDevice: device type %u refused (0x%08x)", static_cast<unsigned>(type),
+                     static_cast<unsigned>(g_createFailure[type]));
+        return g_createFailure[type];
     }
     std::unique_ptr<PlatBackend> backend =
         g_deviceBackend == PLAT_DEVICE_NULL ? PlatCreateNullBackend() : PlatCreateGLBackend();

@@ -2,6 +2,7 @@
 // framebuffer object of the back-buffer size, and GL objects that cache the
 // front end's system-memory resources (uploaded once after each change).
 // Every GL state it sets is shadowed, so repeated binds and states are dropped.
+#include <cstdio>
 #include <limits>
 
 #include "platform/d3d/d3d8_gl.h"
@@ -40,6 +41,26 @@ TextureFormat FormatOf(D3DFORMAT f) {
         return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
     }
 }
+
+const char* GLErrorName(GLenum error) {
+    switch (error) {
+    case GL_INVALID_ENUM:
+        return "invalid enum";
+    case GL_INVALID_VALUE:
+        return "invalid value";
+    case GL_INVALID_OPERATION:
+        return "invalid operation";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+        return "invalid framebuffer operation";
+    case GL_OUT_OF_MEMORY:
+        return "out of memory";
+    default:
+        return "unknown";
+    }
+}
+
+// A lost context may answer with an error on every read: the line ends here.
+constexpr int kMaxGLErrorReads = 8;
 
 void ToArgb(const std::vector<uint8_t>& bgra, size_t width, size_t height, bool flip,
             std::vector<uint32_t>* out) {
@@ -128,11 +149,35 @@ HRESULT PlatGLBackend::Open(HWND window, const D3DPRESENT_PARAMETERS& params) {
     glFrontFace(GL_CCW);
     glDisable(GL_DITHER);
 
-    if (!CreateTarget(params)) return D3DERR_NOTAVAILABLE;
+    const bool target = CreateTarget(params);
+    ReportGLErrors("creating the device");
+    if (!target) return D3DERR_NOTAVAILABLE;
     PlatSetWindowFullscreen(window, !params.Windowed);
+    ReadRefreshRate();
     ForgetGLState();
     PlatGLAddWindowBackend(window, this);
     return D3D_OK;
+}
+
+void PlatGLBackend::ReportGLErrors(const char* where) {
+    std::string line;
+    for (int i = 0; i < kMaxGLErrorReads; ++i) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) break;
+        char text[64];
+        std::snprintf(text, sizeof(text), "%s0x%04x %s", line.empty() ? "" : ", ", error, GLErrorName(error));
+        line += text;
+    }
+    if (!line.empty()) PlatD3DDebug("GL errors in %s: %s", where, line.c_str());
+}
+
+void PlatGLBackend::ReadRefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    m_refreshHz = 0;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        m_refreshHz = static_cast<UINT>(mode.refresh_rate);
+    }
 }
 
 void PlatGLBackend::WindowSize(HWND window, UINT* width, UINT* height) {
@@ -146,10 +191,13 @@ void PlatGLBackend::WindowSize(HWND window, UINT* width, UINT* height) {
 HRESULT PlatGLBackend::Resize(const D3DPRESENT_PARAMETERS& params) {
     MakeCurrent();
     DeleteTarget();
-    if (!CreateTarget(params)) return D3DERR_NOTAVAILABLE;
+    const bool target = CreateTarget(params);
+    ReportGLErrors("a Reset");
+    if (!target) return D3DERR_NOTAVAILABLE;
     if (PlatIsWindowFullscreen(m_hwnd) != !params.Windowed) {
         PlatSetWindowFullscreen(m_hwnd, !params.Windowed);
     }
+    ReadRefreshRate();
     ForgetGLState();
     return D3D_OK;
 }
@@ -629,6 +677,8 @@ HRESULT PlatGLBackend::Present() {
     SDL_GL_SwapWindow(m_window);
     glBindSampler(0, m_samplers[0]);
     ForgetGLState();
+    // Once a frame: everything the frame's draws and this Present raised.
+    ReportGLErrors("the frame");
     return D3D_OK;
 }
 
@@ -658,6 +708,7 @@ HRESULT PlatGLBackend::CreateShader(PlatVertexShader* shader) {
     program->constantsUsed = std::min<int>(info.constantsUsed, PLAT_VS_CONSTANTS);
     m_program = nullptr;  // linking made the new program current
     shader->backendData = program.release();
+    ReportGLErrors("CreateVertexShader");
     return D3D_OK;
 }
 

@@ -109,6 +109,7 @@ public:
     void Draw(const PlatState& state, uint32_t dirty, const PlatVertexShader* shader,
               const PlatDrawCall& call, bool inScene) override;
     HRESULT Present() override;
+    UINT RefreshRate() override { return m_refreshHz; }
     HRESULT CreateShader(PlatVertexShader* shader) override;
     void DeleteShader(PlatVertexShader* shader) override;
     void DestroyResource(PlatResourceCore* resource) override;
@@ -118,6 +119,9 @@ public:
 
 private:
     bool CreateTarget(const D3DPRESENT_PARAMETERS& params);
+    // Reads every GL error raised since the last read and reports them in one line.
+    void ReportGLErrors(const char* where);
+    void ReadRefreshRate();
     void DeleteTarget();
     void ForgetGLState();
     void UseProgram(PlatGLProgram* program);
@@ -137,6 +141,7 @@ private:
     HWND m_hwnd = nullptr;
     UINT m_width = 0;
     UINT m_height = 0;
+    UINT m_refreshHz = 0;  // of the window's display; 0 when it does not say
     bool m_hasDepth = false;
     GLuint m_fbo = 0, m_colour = 0, m_depth = 0;
     GLuint m_vao = 0, m_emptyVao = 0;

@@ -54,7 +54,8 @@ public:
     PlatResourceCore(PlatDevice* device, D3DRESOURCETYPE type, D3DPOOL pool, DWORD usage);
     virtual ~PlatResourceCore();
 
-    ULONG CoreAddRef() { return ++m_refs; }
+    // The first public reference after none takes the device's again.
+    ULONG CoreAddRef();
     ULONG CoreRelease();
     void Hold() { ++m_holds; }
     void Drop();
@@ -163,12 +164,15 @@ private:
     bool m_maxStale = true;
 };
 
-// The back buffer as GetBackBuffer hands it out: a description only. It counts
-// as a default-pool resource, so Reset waits for its release, as on Windows.
+// The back buffer as GetBackBuffer hands it out: a description only. The
+// device keeps its one back buffer by a hold, so the buffer holds the device
+// only while someone else has a reference; such a reference counts as a live
+// default-pool resource, so Reset waits for its release, as on Windows.
 class PlatSurface final : public PlatResource<IDirect3DSurface8> {
 public:
     PlatSurface(PlatDevice* device, const D3DSURFACE_DESC& desc);
     HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
+    void SetDesc(const D3DSURFACE_DESC& desc) { m_desc = desc; }
 
 private:
     D3DSURFACE_DESC m_desc;
@@ -287,6 +291,8 @@ public:
     virtual void Draw(const PlatState& state, uint32_t dirty, const PlatVertexShader* shader,
                       const PlatDrawCall& call, bool inScene) = 0;
     virtual HRESULT Present() = 0;
+    // The refresh rate of the display the device presents on, in Hz; 0 when unknown.
+    virtual UINT RefreshRate() = 0;
     virtual HRESULT CreateShader(PlatVertexShader* shader) = 0;
     virtual void DeleteShader(PlatVertexShader* shader) = 0;
     virtual void DestroyResource(PlatResourceCore* resource) = 0;
@@ -378,6 +384,9 @@ private:
     ~PlatDevice() override;
     bool Lost() const { return m_cooperative != D3D_OK; }
     HRESULT CheckParams(HWND window, D3DPRESENT_PARAMETERS* params);
+    HRESULT ResetWith(D3DPRESENT_PARAMETERS* presentParameters);
+    D3DSURFACE_DESC BackBufferDesc() const;
+    void PacePresent();
     void ResetState();
     HRESULT CheckDraw(const PlatDrawCall& call);
     HRESULT SubmitDraw(const PlatDrawCall& call);
@@ -405,6 +414,9 @@ private:
     D3DPRESENT_PARAMETERS m_params{};
     HWND m_window = nullptr;
     HRESULT m_cooperative = D3D_OK;
+    PlatSurface* m_backBuffer = nullptr;  // held by the device; see PlatSurface
+    bool m_paced = false;                 // m_nextPresent is set
+    uint64_t m_nextPresent = 0;           // when the next Present may return, in ns
     bool m_inScene = false;
     PlatState m_state{};
     uint32_t m_dirty = PLAT_DIRTY_ALL;

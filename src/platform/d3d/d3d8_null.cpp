@@ -16,6 +16,8 @@ public:
     void Draw(const PlatState& state, uint32_t, const PlatVertexShader*, const PlatDrawCall& call,
               bool inScene) override;
     HRESULT Present() override { return D3D_OK; }
+    // No display: the device's default refresh stands in for one.
+    UINT RefreshRate() override { return 0; }
     HRESULT CreateShader(PlatVertexShader*) override { return D3D_OK; }
     void DeleteShader(PlatVertexShader*) override {}
     void DestroyResource(PlatResourceCore*) override {}

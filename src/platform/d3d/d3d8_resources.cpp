@@ -35,6 +35,11 @@ PlatResourceCore::~PlatResourceCore() {
     m_device->UnregisterResource(this);
 }
 
+ULONG PlatResourceCore::CoreAddRef() {
+    if (m_refs == 0) m_device->AddRef();
+    return ++m_refs;
+}
+
 ULONG PlatResourceCore::CoreRelease() {
     if (m_refs == 0) {
         PlatD3DDebug("Release of a resource with no references left");

@@ -41,6 +41,8 @@ typedef ID3DXMesh* LPD3DXMESH;
 // are joined, each moved by its FrameTransformMatrix; other objects are
 // skipped). Faces of more than three corners become fans; a corner whose
 // normal differs from the one its position had first gets a vertex of its own.
+// Every mesh loaded has the FVF 0x112 (position, normal, one pair of texture
+// coordinates); normals or coordinates the file lacks are zeros.
 // materials (with *numMaterials) receives one D3DXMATERIAL per material of
 // the list, or null and 0 when the file has none. adjacency, when given, is
 // set to null. Counts, indices and references are checked: a malformed or

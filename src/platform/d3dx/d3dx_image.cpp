@@ -41,10 +41,36 @@ uint32_t Pixel(const uint8_t* p, uint32_t bytes) {
            (static_cast<uint32_t>(p[1]) << 8) | p[0];
 }
 
-bool DecodeTga(const uint8_t* data, size_t size, const char* name, PlatImage* image) {
-    if (size < 18) {
-        return Refuse(name, "TGA header cut short");
+constexpr size_t kTgaHeaderSize = 18;
+
+// TGA has no signature: a file is taken as one when its header's colour-map
+// type, image type and pixel depth are values the format defines.
+bool LooksLikeTga(const uint8_t* data, size_t size) {
+    if (size < kTgaHeaderSize || data[1] > 1) {
+        return false;
     }
+    const uint8_t type = data[2];
+    const uint8_t depth = data[16];
+    const bool knownType = (type >= 1 && type <= 3) || (type >= 9 && type <= 11);
+    const bool knownDepth = depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32;
+    return knownType && knownDepth;
+}
+
+// A 32-bit TGA whose descriptor gives no alpha bits and whose alpha bytes are
+// all 0 was written by a tool that left the fourth byte unused: it is opaque.
+bool AlphaIsUnused(uint32_t depth, uint8_t descriptor, const std::vector<uint32_t>& pixels) {
+    if (depth != 32 || (descriptor & 0x0F) != 0) {
+        return false;
+    }
+    for (const uint32_t p : pixels) {
+        if ((p >> 24) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DecodeTga(const uint8_t* data, size_t size, const char* name, PlatImage* image) {
     const uint32_t idLength = data[0];
     const uint32_t mapType = data[1];
     const uint32_t type = data[2];
@@ -60,7 +86,7 @@ bool DecodeTga(const uint8_t* data, size_t size, const char* name, PlatImage* im
     if (!SizeAllowed(width, height)) {
         return Refuse(name, "TGA size out of range");
     }
-    size_t at = 18 + idLength + (mapType != 0 ? mapLength * ((mapEntryBits + 7) / 8) : 0);
+    size_t at = kTgaHeaderSize + idLength + (mapType != 0 ? mapLength * ((mapEntryBits + 7) / 8) : 0);
     const uint32_t bytes = depth / 8;
     const size_t count = static_cast<size_t>(width) * height;
     std::vector<uint32_t> stored(count);
@@ -106,6 +132,12 @@ bool DecodeTga(const uint8_t* data, size_t size, const char* name, PlatImage* im
     image->width = width;
     image->height = height;
     image->hasAlpha = depth == 32;
+    if (AlphaIsUnused(depth, data[17], stored)) {
+        image->hasAlpha = false;
+        for (uint32_t& p : stored) {
+            p |= 0xFF000000u;
+        }
+    }
     image->pixels.resize(count);
     for (uint32_t row = 0; row < height; ++row) {
         const uint32_t from = topDown ? row : height - 1 - row;
@@ -217,8 +249,10 @@ bool PlatDecodeImage(const uint8_t* data, size_t size, const char* name, PlatIma
         ok = DecodePng(data, size, name, &decoded);
     } else if (size >= 2 && data[0] == 'B' && data[1] == 'M') {
         ok = DecodeBmp(data, size, name, &decoded);
-    } else {
+    } else if (LooksLikeTga(data, size)) {
         ok = DecodeTga(data, size, name, &decoded);
+    } else {
+        ok = Refuse(name, "unrecognised image");
     }
     if (ok) {
         *image = std::move(decoded);

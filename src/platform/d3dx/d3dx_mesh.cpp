@@ -242,8 +242,9 @@ HRESULT D3DXLoadMeshFromX(LPCSTR filename, DWORD options, IDirect3DDevice8* devi
             return E_OUTOFMEMORY;
         }
     }
-    const DWORD fvf = D3DFVF_XYZ | (data.hasNormals ? D3DFVF_NORMAL : 0) |
-                      (data.hasTexCoords ? D3DFVF_TEX1 : 0);
+    // The one layout the device draws meshes in, whatever parts the file
+    // has: a mesh cloned in its own format then always draws.
+    const DWORD fvf = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
     MeshParts parts{std::move(data.positions), std::move(data.normals), std::move(data.texCoords),
                     std::move(data.indices), std::move(data.attributes)};
     const HRESULT hr = Mesh::Create(device, options, fvf, std::move(parts), mesh);

@@ -606,9 +606,6 @@ bool XReader::ParseMesh(const Matrix& world, int depth) {
         }
     }
     out.materials.insert(out.materials.end(), materials.begin(), materials.end());
-    // Joined meshes keep a part when any of them has it.
-    out.hasNormals = out.hasNormals || haveNormals;
-    out.hasTexCoords = out.hasTexCoords || haveCoords;
     return true;
 }
 

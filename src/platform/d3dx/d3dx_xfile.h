@@ -15,8 +15,6 @@ struct PlatXMaterial {
 // All meshes of a file joined, with one vertex per distinct (position,
 // normal) corner and triangle-list faces.
 struct PlatXMeshData {
-    bool hasNormals = false;
-    bool hasTexCoords = false;
     std::vector<float> positions;  // 3 per vertex
     std::vector<float> normals;    // 3 per vertex (zeros without normals)
     std::vector<float> texCoords;  // 2 per vertex (zeros without coordinates)

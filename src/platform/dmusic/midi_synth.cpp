@@ -1,9 +1,12 @@
 #include "platform/dmusic/midi_synth.h"
 
+#include "platform/base/win_base.h"
 #include "platform/dmusic/dmusic.h"
 
 #include <fluidsynth.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -12,9 +15,12 @@ namespace {
 constexpr int CHANNELS_PER_GROUP = 16;
 constexpr int DRUM_CHANNEL = 9;  // within each group, as General MIDI has it
 
-const char* const SOUND_FONTS[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+// Where Debian puts General MIDI SoundFonts: the alternatives the installed
+// fonts provide, then the small font the game depends on.
+const char* const DISTRIBUTION_SOUND_FONTS[] = {
+    "/usr/share/sounds/sf3/default-GM.sf3",
     "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
 };
 
 struct SynthState {
@@ -50,7 +56,64 @@ void ResetGroup(fluid_synth_t* synth, int group) {
     }
 }
 
+void DebugLine(const std::string& text) {
+    OutputDebugString((text + "\n").c_str());
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// FluidSynth's own default, as the settings have it (built in, or set by the
+// user's configuration); "" when it has none.
+std::string ConfiguredSoundFont(fluid_settings_t* settings) {
+    char* value = nullptr;
+    if (fluid_settings_dupstr(settings, "synth.default-soundfont", &value) != FLUID_OK ||
+        value == nullptr) {
+        return std::string();
+    }
+    std::string path(value);
+    fluid_free(value);
+    return path;
+}
+
 }  // namespace
+
+std::vector<std::string> PlatSoundFontPlaces(const char* configured) {
+    std::vector<std::string> places;
+    if (configured != nullptr && configured[0] != '\0') {
+        places.emplace_back(configured);
+    }
+    for (const char* path : DISTRIBUTION_SOUND_FONTS) {
+        if (std::find(places.begin(), places.end(), path) == places.end()) {
+            places.emplace_back(path);
+        }
+    }
+    return places;
+}
+
+std::string PlatLoadFirstSoundFont(const std::vector<std::string>& places,
+                                   const std::function<bool(const std::string&)>& exists,
+                                   const std::function<bool(const std::string&)>& load) {
+    for (const std::string& path : places) {
+        if (!exists(path)) {
+            continue;
+        }
+        if (load(path)) {
+            DebugLine("MIDI SoundFont: " + path);
+            return path;
+        }
+        DebugLine("Not a SoundFont that loads: " + path);
+    }
+    std::string looked;
+    for (const std::string& path : places) {
+        looked += (looked.empty() ? "" : ", ") + path;
+    }
+    DebugLine("No General MIDI SoundFont found (looked for " + looked +
+              "): music stays silent, the game goes on");
+    return std::string();
+}
 
 bool PlatSynthLoad(std::string* error) {
     std::lock_guard<std::mutex> hold(g_loadLock);
@@ -66,36 +129,37 @@ bool PlatSynthLoad(std::string* error) {
         *error = state.failure;
         return false;
     }
-    fluid_settings_setnum(state.settings, "synth.sample-rate", static_cast<double>(PLAT_MUSIC_RATE));
-    fluid_settings_setint(state.settings, "synth.midi-channels", PLAT_SYNTH_GROUPS * CHANNELS_PER_GROUP);
+    fluid_settings_setnum(state.settings, "synth.sample-rate",
+                          static_cast<double>(PLAT_MUSIC_RATE));
+    fluid_settings_setint(state.settings, "synth.midi-channels",
+                          PLAT_SYNTH_GROUPS * CHANNELS_PER_GROUP);
     fluid_synth_t* synth = new_fluid_synth(state.settings);
     if (synth == nullptr) {
         state.failure = "the synthesizer could not be made";
         *error = state.failure;
         return false;
     }
-    bool loaded = false;
-    for (const char* path : SOUND_FONTS) {
-        if (fluid_is_soundfont(path) && fluid_synth_sfload(synth, path, 1) != FLUID_FAILED) {
-            loaded = true;
-            break;
-        }
-    }
-    if (!loaded) {
+    const std::string configured = ConfiguredSoundFont(state.settings);
+    const std::string loaded = PlatLoadFirstSoundFont(
+        PlatSoundFontPlaces(configured.c_str()), IsRegularFile, [synth](const std::string& path) {
+            return fluid_is_soundfont(path.c_str()) &&
+                   fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
+        });
+    if (loaded.empty()) {
         delete_fluid_synth(synth);
-        state.failure = "no General MIDI SoundFont in /usr/share/sounds/sf2";
+        state.failure = "no General MIDI SoundFont";
         *error = state.failure;
         return false;
     }
     for (int group = 0; group < PLAT_SYNTH_GROUPS; ++group) {
-        fluid_synth_set_channel_type(synth, group * CHANNELS_PER_GROUP + DRUM_CHANNEL, CHANNEL_TYPE_DRUM);
+        fluid_synth_set_channel_type(synth, group * CHANNELS_PER_GROUP + DRUM_CHANNEL,
+                                     CHANNEL_TYPE_DRUM);
         ResetGroup(synth, group);
     }
     state.synth = synth;
     g_readySynth.store(synth);
     return true;
 }
-
 
 int PlatSynthAcquireGroup() {
     fluid_synth_t* synth = g_readySynth.load();

@@ -1,7 +1,8 @@
 // The JPEG library over libjpeg-turbo. Every libjpeg error, and every warning
-// (libjpeg's way of saying the data was corrupt or cut short and it filled in
-// the rest), ends the decode through setjmp, so a damaged file fails instead
-// of handing back a half-grey picture.
+// about the data (libjpeg's way of saying it was corrupt or cut short and it
+// filled in the rest), ends the decode through setjmp, so a damaged file fails
+// instead of handing back a half-grey picture. Warnings that only inform (a
+// JFIF revision it does not know) leave the picture whole and are passed over.
 #include "platform/jpeg/jpeg_library.h"
 
 #include <csetjmp>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/base/files.h"
 #include "platform/base/win_base.h"
@@ -30,9 +32,15 @@ struct ErrorManager {
     std::longjmp(err->jump, 1);
 }
 
+// A warning that says nothing about the image data.
+bool IsInformational(int code) {
+    return code == JWRN_JFIF_MAJOR;
+}
+
 void OnMessage(j_common_ptr cinfo, int level) {
-    // Level -1 is a warning: corrupt or missing data that libjpeg papered over.
-    if (level < 0) {
+    // Level -1 is a warning: mostly corrupt or missing data that libjpeg
+    // papered over. Levels 0 and up are trace messages.
+    if (level < 0 && !IsInformational(cinfo->err->msg_code)) {
         OnError(cinfo);
     }
 }

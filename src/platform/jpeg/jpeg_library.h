@@ -15,7 +15,8 @@
 //
 // Every result is 0 on success and negative on failure. A corrupt, truncated
 // or CMYK file fails (with a line on the debug output) and is never reported
-// as a complete image. File names are the game's own ('\' separated).
+// as a complete image; a file libjpeg only warns about without doubting its
+// data (an unknown JFIF revision) decodes. File names are the game's own ('\' separated).
 #pragma once
 
 #include <cstdint>

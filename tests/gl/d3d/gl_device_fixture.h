@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/d3d/d3d8.h"
 #include "platform/win/win32.h"
+#include "support/test_folder.h"
 
 struct TestScreenVertex {
     float x, y, z, rhw;
@@ -36,7 +38,21 @@ protected:
     static constexpr UINT kHeight = 192;
 
     void SetUp() override { Open(kWidth, kHeight); }
-    void TearDown() override { Close(); }
+    void TearDown() override {
+        ExpectNoGLErrors();
+        Close();
+    }
+
+    // The device reads GL's errors at every Present: one more reads those of
+    // whatever the test drew since, and none may have been reported.
+    void ExpectNoGLErrors() {
+        if (device && device->TestCooperativeLevel() == D3D_OK) {
+            device->Present(nullptr, nullptr, nullptr, nullptr);
+        }
+        EXPECT_EQ(deviceLines.text().find("GL error"), std::string::npos) << deviceLines.text();
+        // The debug lines stay off standard error; a failed test shows them.
+        if (HasFailure()) std::fputs(deviceLines.text().c_str(), stderr);
+    }
 
     void Open(int windowWidth, int windowHeight) {
         PlatSetDeviceBackend(PLAT_DEVICE_GL);
@@ -175,6 +191,7 @@ protected:
         return pixels[static_cast<size_t>(y) * kWidth + x];
     }
 
+    DebugCapture deviceLines;
     HWND window = nullptr;
     IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;

@@ -1,6 +1,11 @@
 // Pre-transformed drawing through the GL device, pixel by pixel: the
 // pixel-centre rule, the alpha test and blending, depth, culling, wireframe,
 // presentation.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <string>
+
 #include "gl_device_fixture.h"
 
 namespace {
@@ -274,6 +279,41 @@ TEST_F(GLDeviceTest, ClearKeepsToTheViewportAndItsRectangles) {
     EXPECT_EQ(Pixel(15, 25), 0xFF00FF00u);
     EXPECT_EQ(Pixel(15, 19), 0xFF000000u);
     EXPECT_EQ(Pixel(35, 25), 0xFFFF0000u);
+}
+
+// Without rectangles the count is not looked at: the viewport is cleared.
+TEST_F(GLDeviceTest, ClearWithACountAndNoRectanglesClearsTheViewport) {
+    for (DWORD count : {0u, 1u, 3u}) {
+        SCOPED_TRACE(count);
+        D3DVIEWPORT8 whole = {0, 0, kWidth, kHeight, 0.0f, 1.0f};
+        device->SetViewport(&whole);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        D3DVIEWPORT8 vp = {40, 30, 100, 50, 0.0f, 1.0f};
+        device->SetViewport(&vp);
+        ASSERT_EQ(device->Clear(count, nullptr, D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0), D3D_OK);
+        ReadBack();
+        EXPECT_EQ(Pixel(40, 30), 0xFFFF0000u);
+        EXPECT_EQ(Pixel(139, 79), 0xFFFF0000u);
+        EXPECT_EQ(Pixel(39, 30), 0xFF000000u);
+        EXPECT_EQ(Pixel(40, 29), 0xFF000000u);
+        EXPECT_EQ(Pixel(140, 79), 0xFF000000u);
+        EXPECT_EQ(Pixel(139, 80), 0xFF000000u);
+    }
+}
+
+// An error GL raised shows in one line at the next Present, and only there.
+TEST_F(GLDeviceTest, AGLErrorIsReportedOnceAtTheNextPresent) {
+    ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0), D3D_OK);
+    glEnable(0x1234);  // no such capability: GL_INVALID_ENUM
+    EXPECT_EQ(deviceLines.text().find("GL error"), std::string::npos);
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    const std::string& lines = deviceLines.text();
+    const size_t at = lines.find("GL errors in the frame: 0x0500 invalid enum");
+    EXPECT_NE(at, std::string::npos) << lines;
+    EXPECT_EQ(lines.find("GL error", at + 1), std::string::npos) << lines;
+    deviceLines.clear();
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    EXPECT_EQ(deviceLines.text().find("GL error"), std::string::npos) << deviceLines.text();
 }
 
 class PresentTest : public GLDeviceTest {

@@ -246,7 +246,8 @@ TEST_F(SpritePixelsTest, PictureWithAlphaBeforeAndAfterAReset) {
 }
 
 // The generated font images, for a person to look at: one line in each font
-// written to /tmp/rostavell_fonts.png. Skipped when the media were not built.
+// written to rostavell_fonts.png in the test's temporary folder. Skipped when
+// the media were not built.
 TEST_F(SpritePixelsTest, GeneratedFontsToPng) {
     const std::filesystem::path generated = std::filesystem::path(ROSTAVELL_GAME_DIR) / "interface";
     const char* names[3] = {"Font1E.tga", "Font1F.tga", "Font1G.tga"};
@@ -272,7 +273,7 @@ TEST_F(SpritePixelsTest, GeneratedFontsToPng) {
         }
         EXPECT_GT(lit, 200) << "font " << kind;
     }
-    FILE* out = std::fopen("/tmp/rostavell_fonts.png", "wb");
+    FILE* out = std::fopen("rostavell_fonts.png", "wb");
     ASSERT_NE(out, nullptr);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);

@@ -273,8 +273,11 @@ TEST_F(FiveYears, PlaysSavesAndLoadsBackTheSameGame) {
     // The rivals have been making films all along, and the awards were held.
     EXPECT_GT(COUNT_FILMS_IN_STAGE(INDEX_NONE, STAGE_ON_RELEASE), 0);
     EXPECT_GE(g_awardCeremonies, 1);
-    // The weekly autosave was written every week.
+    // The weekly autosave was written every week, at the start of a turn,
+    // and loads like the others.
     EXPECT_EQ(ReadBytes(SlotFile(SAVE_SLOT_AUTO)).size(), SAVE_FILE_SIZE);
+    EXPECT_EQ(LOAD_GAME(SAVE_SLOT_AUTO), 1);
+    EXPECT_EQ(ABSOLUTE_WEEK(), played - 1);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// The program's real path, headless on virtual time: RUN_GAME starts up,
-// enters the first mode, runs frames and ends on Alt+X typed through SDL's
-// queue, with everything released from the device.
+// The program's real path, headless on virtual time, in a folder holding the
+// media it loads at start: RUN_GAME starts up, enters the first mode, runs
+// frames and ends on Alt+X typed through SDL's queue, with everything
+// released from the device.
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
 #include "app/app_main.h"
 #include "app/game_app.h"
+#include "media/bitmap_font.h"
+#include "media/vertex_shaders.h"
 #include "platform/base/win_base.h"
 #include "ui/modes.h"
 #include "unit/app/app_test_support.h"
@@ -23,6 +26,10 @@ IDirect3DDevice8* g_heldDevice = nullptr;
 int32_t g_modeEntered = 0;
 int g_frames = 0;
 bool g_gaveUp = false;
+// What was on the device when the first mode began.
+bool g_fontsLoaded = false;
+bool g_cursorLoaded = false;
+bool g_shadersLoaded = false;
 
 void PushKey(HWND window, Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
     SDL_Event event{};
@@ -58,6 +65,16 @@ void SmokeIntro() {
         g_realIntro();
     }
     g_modeEntered = g_mode;
+    g_fontsLoaded = true;
+    for (const CBitmapFont* font : g_app.fonts) {
+        g_fontsLoaded = g_fontsLoaded && font->texture != nullptr;
+    }
+    const CSpriteObject* cursor = g_app.cursorSprites[CURSOR_ARROW];
+    g_cursorLoaded = cursor->device != nullptr && cursor->texture != nullptr;
+    g_shadersLoaded = true;
+    for (int32_t type = 0; type < SHADER_FILE_COUNT; ++type) {
+        g_shadersLoaded = g_shadersLoaded && g_vertexShaders[type] != 0;
+    }
     g_heldDevice = g_app.device;
     if (g_heldDevice != nullptr) {
         g_heldDevice->AddRef();
@@ -69,6 +86,7 @@ void SmokeIntro() {
 
 TEST(MainLoop, RunsFramesAndQuitsOnAltXWithEverythingReleased) {
     TempWorkingFolder folder;
+    folder.CopyStartMedia();
     MessageBoxRecorder boxes;
     PlatUseManualClock(1000ull * 1'000'000'000);
     g_realIntro = SET_UI_BUILDER(UI_BUILDER_MODE, MODE_INTRO, SmokeIntro);
@@ -78,6 +96,9 @@ TEST(MainLoop, RunsFramesAndQuitsOnAltXWithEverythingReleased) {
     SET_UI_BUILDER(UI_BUILDER_MODE, MODE_INTRO, g_realIntro);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g_modeEntered, MODE_INTRO);
+    EXPECT_TRUE(g_fontsLoaded);
+    EXPECT_TRUE(g_cursorLoaded);
+    EXPECT_TRUE(g_shadersLoaded);
     EXPECT_GE(g_frames, kFramesBeforeQuit);
     EXPECT_FALSE(g_gaveUp);
     EXPECT_TRUE(boxes.boxes.empty());

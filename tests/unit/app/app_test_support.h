@@ -1,9 +1,10 @@
-// Shared pieces of the application tests: a temporary working folder, a
-// recorder of message boxes and a null device for tests that need one.
+// Shared pieces of the application tests: a temporary working folder that
+// can hold files of the generated media set, and a recorder of message boxes.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,30 @@ public:
         std::ofstream(full) << "x";
     }
     const std::filesystem::path& Path() const { return folder_; }
+
+    // Copies files the build generated into its game folder (names relative
+    // to it, '/' separators) to the same names here.
+    void CopyMedia(std::initializer_list<const char*> names) const {
+        for (const char* name : names) {
+            const std::filesystem::path target = folder_ / name;
+            std::filesystem::create_directories(target.parent_path());
+            std::filesystem::copy_file(std::filesystem::path(ROSTAVELL_GAME_DIR) / name, target,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        PlatForgetFolderCache();
+    }
+    // What the game loads from the start to the first mode: the language
+    // file, the three fonts, the two cursors and the five vertex shaders.
+    void CopyStartMedia() const {
+        CopyMedia({"english.txt", "interface/Font1E.tga", "interface/Font1F.tga", "interface/Font1G.tga",
+                   "interface/cursor.tga", "interface/cursor2.tga", "shader/membrane.nvv", "shader/stand.nvv",
+                   "shader/halo1.nvv", "shader/morph.nvv", "shader/fishm.nvv"});
+    }
+    // A resource list, "store.txt", of one mesh and one texture, with both files.
+    void WriteStoreList() const {
+        CopyMedia({"xdata/dummy.x", "interface/go.tga"});
+        std::ofstream(folder_ / "store.txt", std::ios::binary) << "xdata\\dummy.x\r\ninterface\\go.tga\r\n";
+    }
 
 private:
     TempFolder root_{"rostavell_app"};

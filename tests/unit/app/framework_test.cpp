@@ -1,5 +1,7 @@
 // The framework's state machine on the null device with the manual clock: a
 // recording application stands in for the game.
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +28,10 @@ public:
         return CAppFramework::ApplyWindowStyle();
     }
     HRESULT LoadDeviceResources() override { return Record("load"); }
-    HRESULT AcquireDeviceResources() override { return Record("acquire"); }
+    HRESULT AcquireDeviceResources() override {
+        Record("acquire");
+        return failAcquire ? E_OUTOFMEMORY : 0;
+    }
     HRESULT AdvanceFrame() override {
         advancedBy.push_back(elapsedTime);
         return Record("advance");
@@ -51,6 +56,7 @@ public:
     Calls calls;
     std::vector<float> advancedBy;
     bool loseOnRelease = false;
+    bool failAcquire = false;
 };
 
 class FrameworkTest : public ::testing::Test {
@@ -75,7 +81,25 @@ protected:
     void TearDown() override {
         app_->TearDownDirect3D();
         app_.reset();
+        PlatSetCreateDeviceFailure(D3DDEVTYPE_HAL, D3D_OK);
+        PlatSetCreateDeviceFailure(D3DDEVTYPE_REF, D3D_OK);
+        PlatShutdownWindows();
         PlatUseRealClock();
+    }
+
+    // The framework's window, on SDL's dummy driver (no GL).
+    void MakeWindow() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WNDCLASS windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProc;
+        windowClass.lpszClassName = "Framework Test";
+        ASSERT_NE(RegisterClass(&windowClass), 0);
+        app_->window = CreateWindow("Framework Test", "Rostavell", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600,
+                                    nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(app_->window, nullptr);
+        app_->focusWindow = app_->window;
+        GetWindowRect(app_->window, &app_->windowRect);
+        GetClientRect(app_->window, &app_->clientRect);
     }
 
     // A device in the window, frames allowed, the clock read once.
@@ -271,6 +295,126 @@ TEST_F(FrameworkTest, ResetThatFindsTheDeviceLostAgainIsRetriedNextFrame) {
     PlatSetDeviceLost(app_->device, D3DERR_DEVICENOTRESET);
     EXPECT_EQ(app_->StepFrame(), 0);
     EXPECT_EQ(app_->calls, (Calls{"release", "acquire"}));
+}
+
+TEST_F(FrameworkTest, HardwareDeviceThatCannotBeMadeGivesWayToTheReferenceDevice) {
+    struct CreateCase {
+        const char* what;
+        HRESULT halFailure;
+        HRESULT refFailure;
+        HRESULT result;
+        const char* boxText;
+    };
+    const CreateCase cases[] = {
+        {"the hardware device refused", E_OUTOFMEMORY, D3D_OK, 0, "Not enough memory."},
+        {"both refused", D3DERR_OUTOFVIDEOMEMORY, D3DERR_NOTAVAILABLE, D3DERR_NOTAVAILABLE,
+         "Not enough video memory."},
+    };
+    for (const CreateCase& create : cases) {
+        SCOPED_TRACE(create.what);
+        app_->adapters[0].currentDevice = 0;
+        PlatSetCreateDeviceFailure(D3DDEVTYPE_HAL, create.halFailure);
+        PlatSetCreateDeviceFailure(D3DDEVTYPE_REF, create.refFailure);
+        MessageBoxRecorder recorder;
+        EXPECT_EQ(app_->OpenDevice(), create.result);
+        // One warning box: the reference device's own failure goes to the caller.
+        ASSERT_EQ(recorder.boxes.size(), 1u);
+        EXPECT_EQ(recorder.boxes[0].text.rfind(std::string(create.boxText) +
+                                                    "\n\nSwitching to the reference rasterizer,", 0),
+                  0u);
+        EXPECT_EQ(recorder.boxes[0].type & 0xF0u, MB_ICONWARNING);
+        EXPECT_EQ(app_->adapters[0].currentDevice, 1u);
+        if (create.result == 0) {
+            ASSERT_NE(app_->device, nullptr);
+            EXPECT_EQ(app_->caps.DeviceType, D3DDEVTYPE_REF);
+            EXPECT_EQ(app_->active, 1);
+            app_->TearDownDirect3D();
+            app_->direct3d = Direct3DCreate8(FRAMEWORK_SDK_VERSION);
+        } else {
+            EXPECT_EQ(app_->device, nullptr);
+        }
+    }
+}
+
+TEST_F(FrameworkTest, WindowResizeResetsTheDeviceToTheNewClientSize) {
+    MakeWindow();
+    Open();
+    struct SizeCase {
+        const char* what;
+        int width;
+        int height;
+        Calls calls;
+    };
+    const SizeCase cases[] = {
+        {"moved only", 800, 600, {}},
+        {"made smaller", 640, 480, {"release", "acquire"}},
+        {"back to its size", 800, 600, {"release", "acquire"}},
+    };
+    for (const SizeCase& size : cases) {
+        SCOPED_TRACE(size.what);
+        app_->calls.clear();
+        SetWindowPos(app_->window, HWND_NOTOPMOST, 20, 30, size.width, size.height, 0);
+        EXPECT_EQ(app_->HandleMessage(app_->window, WM_EXITSIZEMOVE, 0, 0), 0);
+        EXPECT_EQ(app_->calls, size.calls);
+        EXPECT_EQ(app_->presentParams.BackBufferWidth, static_cast<UINT>(size.width));
+        EXPECT_EQ(app_->presentParams.BackBufferHeight, static_cast<UINT>(size.height));
+        EXPECT_EQ(app_->backBufferDesc.Width, static_cast<UINT>(size.width));
+        EXPECT_EQ(app_->backBufferDesc.Height, static_cast<UINT>(size.height));
+        EXPECT_EQ(app_->ready, 1);
+    }
+}
+
+TEST_F(FrameworkTest, RefusedResetIsTriedAgainWhileTheDeviceAsksForIt) {
+    // Whatever the device answered the refused reset, it asks for another.
+    struct RefusalCase {
+        const char* what;
+        std::function<void(RecordingFramework&)> refuse;
+        std::function<void(RecordingFramework&)> mend;
+    };
+    IDirect3DVertexBuffer8* blocking = nullptr;
+    const RefusalCase cases[] = {
+        {"a default-pool resource alive",
+         [&blocking](RecordingFramework& app) {
+             ASSERT_EQ(app.device->CreateVertexBuffer(64, D3DUSAGE_WRITEONLY, 0x112, D3DPOOL_DEFAULT, &blocking),
+                       D3D_OK);
+         },
+         [&blocking](RecordingFramework&) { blocking->Release(); }},
+        {"parameters the device does not take",
+         [](RecordingFramework& app) { app.presentParams.Flags = 1; },
+         [](RecordingFramework& app) { app.presentParams.Flags = 0; }},
+    };
+    Open();
+    for (const RefusalCase& refusal : cases) {
+        SCOPED_TRACE(refusal.what);
+        refusal.refuse(*app_);
+        PlatSetDeviceLost(app_->device, D3DERR_DEVICENOTRESET);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            app_->calls.clear();
+            EXPECT_EQ(app_->StepFrame(), 0) << attempt;  // not a failure: the loop would close the game
+            EXPECT_EQ(app_->calls, (Calls{"release"})) << attempt;
+            EXPECT_EQ(app_->device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+        }
+
+        refusal.mend(*app_);
+        app_->calls.clear();
+        EXPECT_EQ(app_->StepFrame(), 0);
+        EXPECT_EQ(app_->calls, (Calls{"release", "acquire"}));
+        EXPECT_EQ(app_->device->TestCooperativeLevel(), D3D_OK);
+
+        app_->calls.clear();
+        Wait(40 * kMillisecond);
+        EXPECT_EQ(app_->StepFrame(), 0);
+        EXPECT_EQ(app_->calls, (Calls{"advance", "draw"}));
+    }
+}
+
+TEST_F(FrameworkTest, ResetThatTookButCouldNotAcquireEndsTheGame) {
+    Open();
+    app_->failAcquire = true;
+    PlatSetDeviceLost(app_->device, D3DERR_DEVICENOTRESET);
+    EXPECT_EQ(app_->StepFrame(), E_OUTOFMEMORY);
+    EXPECT_EQ(app_->calls, (Calls{"release", "acquire"}));
+    EXPECT_EQ(app_->device->TestCooperativeLevel(), D3D_OK);
 }
 
 TEST_F(FrameworkTest, FramesPerSecondAreCountedOnceASecond) {

@@ -9,8 +9,14 @@
 #include "app/game_app.h"
 #include "app_test_support.h"
 #include "core/mouse.h"
+#include "core/options.h"
+#include "core/services.h"
 #include "core/timer.h"
+#include "game/week_clock.h"
 #include "lot/lot_mode.h"
+#include "media/bitmap_font.h"
+#include "media/mesh_object.h"
+#include "media/resource_store.h"
 #include "media/sprite_object.h"
 #include "platform/base/win_base.h"
 #include "ui/building_map.h"
@@ -285,7 +291,28 @@ TEST_F(GameAppTest, StatisticsLineStaysEmptyWithoutTheDevMarker) {
 }
 
 TEST_F(GameAppTest, TearDownLeavesNothingOnTheDevice) {
+    TempWorkingFolder folder;
+    folder.CopyStartMedia();
+    folder.WriteStoreList();
     OpenDevice();
+    g_app.MakeCursorSprites();
+    g_loadListsLeft = 1;
+    ASSERT_EQ(g_app.LoadResourceList("store.txt", 0, 0), 0);
+    CSpriteObject* text = g_app.sprites[3];
+    text->AttachFont(g_app.device, &g_app.caps, g_app.fonts[FONT_F], 0, 1);
+    text->BuildText(10.0f, 10.0f, 0xFFFFFFFF, "Hi");
+    CSpriteObject* picture = g_app.sprites[4];
+    picture->LoadImage(g_app.device, &g_app.caps, "interface\\go.tga", 1, {0, 32, 32, 0}, 32, 32, 0, 1);
+    picture->PlaceAt(20.0f, 20.0f);
+    // What the tear-down has to take off the device is really there.
+    for (const CBitmapFont* font : g_app.fonts) {
+        ASSERT_NE(font->texture, nullptr);
+    }
+    ASSERT_NE(g_app.cursorSprites[CURSOR_ARROW]->texture, nullptr);
+    ASSERT_NE(g_app.resources[0]->clone, nullptr);
+    ASSERT_NE(g_app.resources[1]->textures[0], nullptr);
+    ASSERT_NE(text->vertexBuffer, nullptr);
+
     g_modeReady = 1;
     PlatAdvanceManualClock(kSecond / 25);
     g_app.StepFrame();
@@ -295,6 +322,111 @@ TEST_F(GameAppTest, TearDownLeavesNothingOnTheDevice) {
     g_modeReady = 0;
     EXPECT_EQ(g_app.device, nullptr);
     EXPECT_EQ(device->Release(), 0u);
+}
+
+TEST_F(GameAppTest, FramePassesByModeAndLotFlags) {
+    using Passes = std::vector<FramePass>;
+    struct PassCase {
+        const char* what;
+        int32_t mode;
+        uint8_t lot3d;
+        uint8_t mapOpen;
+        uint8_t screenOpen;
+        uint8_t screensOnly;
+        Passes passes;
+    };
+    constexpr FramePass EDITOR = FRAME_PASS_EDITOR_SCENE, SCENE = FRAME_PASS_SCENE;
+    constexpr FramePass WORLD = FRAME_PASS_WORLD_TEXT, SPRITES = FRAME_PASS_SPRITES;
+    const PassCase cases[] = {
+        {"editor", MODE_EDITOR, 1, 0, 0, 0, {EDITOR, SPRITES}},
+        {"intro", MODE_INTRO, 0, 0, 0, 0, {SPRITES, SCENE}},
+        {"main menu", MODE_MAIN_MENU, 0, 0, 0, 0, {SPRITES, SCENE}},
+        {"new game", MODE_NEW_GAME, 0, 0, 0, 0, {SPRITES, SCENE}},
+        {"loading", MODE_LOADING, 1, 0, 0, 0, {SPRITES}},
+        {"options page", MODE_OPTIONS, 0, 0, 0, 0, {SPRITES}},
+        {"the 3D lot", MODE_LOT, 1, 0, 0, 0, {SCENE, WORLD, SPRITES}},
+        {"a screen over the lot", MODE_LOT, 1, 0, 1, 0, {SCENE, WORLD, SPRITES}},
+        {"a screen, screens only", MODE_LOT, 1, 0, 1, 1, {WORLD, SPRITES}},
+        {"no screen, screens only", MODE_LOT, 1, 0, 0, 1, {SCENE, WORLD, SPRITES}},
+        {"the building map", MODE_LOT, 1, 1, 0, 0, {SPRITES}},
+        {"the flat lot", MODE_LOT, 0, 0, 0, 0, {SPRITES}},
+    };
+    const int32_t savedMode = g_mode;
+    for (const PassCase& pass : cases) {
+        g_mode = pass.mode;
+        g_lot3dActive = pass.lot3d;
+        g_buildingMapOpen = pass.mapOpen;
+        g_screenOpen = pass.screenOpen;
+        g_options.screensOnly = pass.screensOnly;
+        FramePass passes[FRAME_PASS_MOST];
+        const int32_t count = FRAME_PASSES(passes);
+        ASSERT_LE(count, FRAME_PASS_MOST) << pass.what;
+        EXPECT_EQ(Passes(passes, passes + count), pass.passes) << pass.what;
+    }
+    g_mode = savedMode;
+    g_lot3dActive = 0;
+    g_buildingMapOpen = 0;
+    g_screenOpen = 0;
+    g_options.screensOnly = 0;
+}
+
+TEST_F(GameAppTest, FrameDrawsItsPassesOnlyOnceTheModeIsReady) {
+    OpenDevice();
+    CSpriteObject* picture = g_app.sprites[10];
+    picture->AttachFont(g_app.device, &g_app.caps, g_app.fonts[FONT_F], 0, 1);
+    picture->BuildText(10.0f, 10.0f, 0xFFFFFFFF, "AB");
+    CSpriteObject* board = g_app.sprites[11];
+    board->AttachFontWorld(g_app.device, &g_app.caps, g_app.fonts[FONT_G], 0, 0);
+    board->BuildWorldText(0.0f, 0.0f, 50.0f, 0.0f, 0.0f, 0.0f, 1.0f, "C");
+    board->worldTextOn = 1;
+    g_mode = MODE_LOT;
+    g_lot3dActive = 1;
+    g_screenOpen = 1;
+    g_options.screensOnly = 1;
+    struct ReadyCase {
+        uint8_t modeReady;
+        std::vector<UINT> drawn;  // primitive counts in drawing order
+    };
+    // The world text (2 triangles) under the screen's sprites (4).
+    const ReadyCase cases[] = {{0, {}}, {1, {2, 4}}};
+    for (const ReadyCase& ready : cases) {
+        g_modeReady = ready.modeReady;
+        PlatClearNullDraws(g_app.device);
+        EXPECT_EQ(g_app.DrawFrame(), 0);
+        std::vector<UINT> drawn;
+        for (const PlatNullDraw& draw : *PlatGetNullDraws(g_app.device)) {
+            drawn.push_back(draw.primitiveCount);
+        }
+        EXPECT_EQ(drawn, ready.drawn) << int(ready.modeReady);
+    }
+    g_modeReady = 0;
+    g_lot3dActive = 0;
+    g_screenOpen = 0;
+    g_options.screensOnly = 0;
+}
+
+int g_clockSteps = 0;
+
+TEST_F(GameAppTest, WeekClockStepsOnlyWhileTheClockRuns) {
+    const ModelServices savedServices = g_modelServices;
+    // The clock asks for the frame's seconds once per step.
+    g_modelServices.frameSeconds = [] {
+        ++g_clockSteps;
+        return 0.0f;
+    };
+    g_weekStartTick = GetTickCount();
+    g_frameHandler = RecordFrame;
+    g_app.elapsedTime = 0.04f;
+    for (uint8_t running : {0, 1, 0}) {
+        g_clockSteps = 0;
+        g_frameTimes.clear();
+        g_clockRunning = running;
+        EXPECT_EQ(g_app.AdvanceFrame(), 0);
+        EXPECT_EQ(g_clockSteps, running) << int(running);
+        EXPECT_EQ(g_frameTimes.size(), 1u);  // the frame handler runs either way
+    }
+    g_clockRunning = 0;
+    g_modelServices = savedServices;
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ namespace {
 
 class CoreFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlatSetDebugToStderr(false);
-    }
+    void SetUp() override { PlatSetDebugToStderr(false); }
     void TearDown() override {
         FREE_LOADED_FILE();
         PlatResetRegistry();
@@ -114,6 +112,33 @@ TEST_F(CoreFiles, MediaFileIsFoundHereThenInTheSdkFolder) {
     const std::string tooLong(MAX_PATH, 'a');
     EXPECT_EQ(LOCATE_MEDIA_FILE(out, tooLong.c_str()), E_FAIL);
     EXPECT_STREQ(out, "");
+}
+
+TEST_F(CoreFiles, MarkersAndMediaAreFoundInTheUserFolderThenTheDataFolder) {
+    std::filesystem::create_directories("user/dat");
+    std::filesystem::create_directories("data/dat");
+    std::filesystem::create_directories("data/Interface");
+    Write("user/dat/window.dat", "");
+    Write("data/dat/debug.dat", "");
+    Write("user/shader.nvv", "mine");
+    Write("data/shader.nvv", "shipped");
+    Write("data/Interface/Panel.tga", "x");
+    const std::string here = std::filesystem::current_path().string();
+    PlatSetUserFolder((here + "/user").c_str());
+    PlatSetDataFolder((here + "/data").c_str());
+
+    EXPECT_EQ(FILE_EXISTS("dat\\window.dat"), 1);
+    EXPECT_EQ(FILE_EXISTS("dat\\debug.dat"), 1);
+    EXPECT_EQ(FILE_EXISTS("dat\\dev.dat"), 0);
+    int32_t size = 0;
+    std::unique_ptr<uint8_t[]> block = READ_WHOLE_FILE("shader.nvv", &size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(size, 4);
+    EXPECT_STREQ(reinterpret_cast<const char*>(block.get()), "mine");
+    // The name found stays the game's name, for the loader to open.
+    char out[MAX_PATH];
+    EXPECT_EQ(LOCATE_MEDIA_FILE(out, "interface\\panel.tga"), S_OK);
+    EXPECT_STREQ(out, "interface\\panel.tga");
 }
 
 TEST_F(CoreFiles, SdkFolderThatCannotFitIsEmpty) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/base/win_base.h"
@@ -286,31 +287,149 @@ TEST_F(NullDevice, ReleaseReportsAStillLiveTexture) {
     device = nullptr;
 }
 
-TEST_F(NullDevice, ResetFailsWhileADefaultPoolBufferLives) {
-    IDirect3DVertexBuffer8* clone = MakeVertexBuffer(64, 0x112, D3DPOOL_DEFAULT);
+// Each failed Reset leaves the device not reset, with its old size and
+// states, until a Reset that succeeds; the frame loop retries on that answer.
+TEST_F(NullDevice, FailedResetLeavesTheDeviceNotResetUntilAGoodOne) {
+    struct Case {
+        const char* name;
+        std::function<IDirect3DResource8*()> keep;  // alive during the first Reset; null: nothing
+        BOOL windowed;                              // of the first Reset
+        HRESULT answer;
+        const char* line;  // in the debug output
+    };
+    const Case cases[] = {
+        {"a default-pool clone", [&] { return MakeVertexBuffer(64, 0x112, D3DPOOL_DEFAULT); }, TRUE,
+         D3DERR_DEVICELOST, "default-pool"},
+        {"a held back buffer",
+         [&]() -> IDirect3DResource8* {
+             IDirect3DSurface8* back = nullptr;
+             EXPECT_EQ(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back), D3D_OK);
+             return back;
+         },
+         TRUE, D3DERR_DEVICELOST, "back buffer"},
+        {"a bad mode (full screen at 640x480)", nullptr, FALSE, D3DERR_INVALIDCALL, "full-screen size"},
+    };
     IDirect3DTexture8* managed = MakeTexture();
-    device->SetRenderState(D3DRS_ALPHAREF, 8);
-    D3DPRESENT_PARAMETERS p = WindowedParams();
-    EXPECT_EQ(device->Reset(&p), D3DERR_INVALIDCALL);
-    EXPECT_NE(debug.text().find("default-pool"), std::string::npos);
-    EXPECT_EQ(RenderState(D3DRS_ALPHAREF), 8u);
+    IDirect3DVertexBuffer8* vb = MakeVertexBuffer(6 * 28, 0x144);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        debug.clear();
+        D3DVIEWPORT8 before{};
+        device->GetViewport(&before);
+        const UINT width = before.Width == 800 ? 640 : 800;
+        const UINT height = width == 800 ? 600 : 480;
+        ASSERT_EQ(device->SetRenderState(D3DRS_ALPHAREF, 8), D3D_OK);
+        IDirect3DResource8* kept = c.keep ? c.keep() : nullptr;
+        D3DPRESENT_PARAMETERS p = WindowedParams();
+        p.BackBufferWidth = 640;
+        p.BackBufferHeight = 480;
+        p.Windowed = c.windowed;
+        EXPECT_EQ(device->Reset(&p), c.answer);
+        EXPECT_NE(debug.text().find(c.line), std::string::npos) << debug.text();
+        EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+        // Not reset: the old size and states stand, and nothing is drawn or presented.
+        D3DVIEWPORT8 vp{};
+        device->GetViewport(&vp);
+        EXPECT_EQ(vp.Width, before.Width);
+        EXPECT_EQ(RenderState(D3DRS_ALPHAREF), 8u);
+        PlatClearNullDraws(device);
+        device->BeginScene();
+        device->SetVertexShader(0x144);
+        device->SetStreamSource(0, vb, 28);
+        EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 2), D3D_OK);
+        device->EndScene();
+        EXPECT_TRUE(Draws().empty());
+        EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+        if (kept) {
+            // A retry while it still lives fails the same way.
+            EXPECT_EQ(device->Reset(&p), c.answer);
+            EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+            EXPECT_EQ(kept->Release(), 0u);
+        }
 
-    // The back buffer handed out counts too, as on Windows.
-    IDirect3DSurface8* back = nullptr;
-    ASSERT_EQ(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back), D3D_OK);
-    clone->Release();
-    EXPECT_EQ(device->Reset(&p), D3DERR_INVALIDCALL);
-    D3DSURFACE_DESC desc{};
-    back->GetDesc(&desc);
-    EXPECT_EQ(desc.Width, 800u);
-    EXPECT_EQ(desc.Format, D3DFMT_X8R8G8B8);
-    back->Release();
-
-    EXPECT_EQ(device->Reset(&p), D3D_OK);
-    EXPECT_EQ(RenderState(D3DRS_ALPHAREF), 0u);  // Reset forgets states
+        D3DPRESENT_PARAMETERS good = WindowedParams();
+        good.BackBufferWidth = width;
+        good.BackBufferHeight = height;
+        ASSERT_EQ(device->Reset(&good), D3D_OK);
+        EXPECT_EQ(device->TestCooperativeLevel(), D3D_OK);
+        device->GetViewport(&vp);
+        EXPECT_EQ(vp.Width, width);
+        EXPECT_EQ(RenderState(D3DRS_ALPHAREF), 0u);  // Reset forgets states
+        EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    }
     D3DSURFACE_DESC level{};
     EXPECT_EQ(managed->GetLevelDesc(0, &level), D3D_OK);  // managed resources survive
+    device->SetStreamSource(0, nullptr, 0);
+    EXPECT_EQ(vb->Release(), 0u);
     EXPECT_EQ(managed->Release(), 0u);
+}
+
+TEST_F(NullDevice, GetBackBufferHandsOutTheOneBackBuffer) {
+    IDirect3DSurface8* first = nullptr;
+    IDirect3DSurface8* second = nullptr;
+    ASSERT_EQ(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &first), D3D_OK);
+    ASSERT_EQ(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &second), D3D_OK);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->AddRef(), 3u);
+    EXPECT_EQ(first->Release(), 2u);
+    D3DSURFACE_DESC desc{};
+    ASSERT_EQ(first->GetDesc(&desc), D3D_OK);
+    EXPECT_EQ(desc.Width, 800u);
+    EXPECT_EQ(desc.Format, D3DFMT_X8R8G8B8);
+    EXPECT_EQ(desc.Pool, D3DPOOL_DEFAULT);
+    // While handed out it keeps the device.
+    EXPECT_EQ(device->AddRef(), 3u);
+    EXPECT_EQ(device->Release(), 2u);
+    EXPECT_EQ(first->Release(), 1u);
+    EXPECT_EQ(second->Release(), 0u);
+
+    // Back buffer 2 does not exist: the pointer is emptied.
+    IDirect3DSurface8* none = first;
+    EXPECT_EQ(device->GetBackBuffer(2, D3DBACKBUFFER_TYPE_MONO, &none), D3DERR_INVALIDCALL);
+    EXPECT_EQ(none, nullptr);
+
+    // After a Reset it describes the new size.
+    D3DPRESENT_PARAMETERS p = WindowedParams();
+    p.BackBufferWidth = 640;
+    p.BackBufferHeight = 480;
+    ASSERT_EQ(device->Reset(&p), D3D_OK);
+    ASSERT_EQ(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &first), D3D_OK);
+    first->GetDesc(&desc);
+    EXPECT_EQ(desc.Width, 640u);
+    EXPECT_EQ(desc.Height, 480u);
+    EXPECT_EQ(first->Release(), 0u);
+}
+
+// On the manual clock a wait shows as time moved by Sleep.
+TEST_F(NullDevice, PresentsWaitForTheRefreshOnlyWhilePacedAndEarly) {
+    constexpr uint64_t kMs = 1'000'000;
+    struct Case {
+        const char* name;
+        bool pacing;
+        uint64_t gap;  // between Presents, the frame's own time
+        uint64_t leastWait, mostWait;
+    };
+    // Four Presents: three waits of one 60 Hz refresh (16.7 ms) each.
+    const Case cases[] = {
+        {"pacing off", false, 0, 0, 0},
+        {"paced, frames with no time of their own", true, 0, 48 * kMs, 51 * kMs},
+        {"paced, frames slower than the display", true, 20 * kMs, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatUseManualClock(1000 * 1000 * kMs);
+        PlatSetPresentPacing(c.pacing);
+        const uint64_t start = PlatNowNanoseconds();
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) PlatAdvanceManualClock(c.gap);
+            EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+        }
+        const uint64_t waited = PlatNowNanoseconds() - start - 3 * c.gap;
+        PlatSetPresentPacing(false);
+        PlatUseRealClock();
+        EXPECT_GE(waited, c.leastWait);
+        EXPECT_LE(waited, c.mostWait);
+    }
 }
 
 TEST_F(NullDevice, LostDeviceIsRecoveredByReset) {

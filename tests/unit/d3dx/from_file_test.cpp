@@ -256,6 +256,61 @@ TEST_F(D3dxFiles, EveryFormatAndRowOrderGivesTheSamePixels) {
     }
 }
 
+// A 32-bit TGA that declares no alpha bits and holds 0 in every alpha byte
+// left that byte unused: it is opaque. Otherwise the alpha is as stored.
+TEST_F(D3dxFiles, ThirtyTwoBitTgaWithUnusedAlphaIsOpaque) {
+    const Picture clear{2, 1, {0x00102030, 0x00405060}};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        uint8_t alphaBits;
+        D3DFORMAT format;
+        std::vector<uint32_t> pixels;
+    } cases[] = {
+        {"none.tga", Tga(clear, 2, 32, true), 0, D3DFMT_X8R8G8B8, {0xFF102030, 0xFF405060}},
+        {"none_rle.tga", Tga(clear, 10, 32, false), 0, D3DFMT_X8R8G8B8, {0xFF102030, 0xFF405060}},
+        {"declared.tga", Tga(clear, 2, 32, true), 8, D3DFMT_A8R8G8B8, {0x00102030, 0x00405060}},
+        {"some.tga", Tga(Picture{2, 1, {0x00102030, 0x01405060}}, 2, 32, true), 0, D3DFMT_A8R8G8B8,
+         {0x00102030, 0x01405060}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.bytes[17] |= c.alphaBits;
+        Write(c.name, c.bytes);
+        IDirect3DTexture8* texture = nullptr;
+        ASSERT_EQ(D3DXCreateTextureFromFileA(null_.device, c.name, &texture), D3D_OK) << debug_.text();
+        D3DSURFACE_DESC desc;
+        texture->GetLevelDesc(0, &desc);
+        EXPECT_EQ(desc.Format, c.format);
+        UINT w, h;
+        EXPECT_EQ(Level(texture, 0, &w, &h), c.pixels);
+        texture->Release();
+    }
+}
+
+TEST_F(D3dxFiles, FileOfNoKnownKindIsRefusedAsUnrecognised) {
+    const std::vector<uint8_t> tga = Tga(Sample(), 2, 24, true);
+    std::vector<uint8_t> badMapType = tga;
+    badMapType[1] = 7;
+    const struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"text.tga", std::vector<uint8_t>({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'})},
+        {"short.tga", std::vector<uint8_t>(tga.begin(), tga.begin() + 17)},
+        {"map_type.tga", badMapType},
+        {"empty.tga", {}},
+    };
+    for (const Case& c : cases) {
+        Write(c.name, c.bytes);
+        debug_.clear();
+        IDirect3DTexture8* texture = nullptr;
+        EXPECT_EQ(D3DXCreateTextureFromFileA(null_.device, c.name, &texture), D3DXERR_INVALIDDATA) << c.name;
+        EXPECT_EQ(texture, nullptr) << c.name;
+        EXPECT_EQ(debug_.text(), std::string("D3DX: ") + c.name + ": unrecognised image\n") << c.name;
+    }
+}
+
 TEST_F(D3dxFiles, JpegDecodes) {
     Picture p{16, 16, std::vector<uint32_t>(256, 0xFF2080E0)};
     Write("textures/a.jpg", Jpeg(p));
@@ -484,8 +539,8 @@ TEST_F(D3dxFiles, CornersWithANewNormalGetTheirOwnVertex) {
     // 4 + 2 split corners, then the quad's 4; its fan makes 2 triangles.
     EXPECT_EQ(mesh->GetNumVertices(), 10u);
     EXPECT_EQ(mesh->GetNumFaces(), 4u);
-    EXPECT_EQ(mesh->GetFVF(), static_cast<DWORD>(D3DFVF_XYZ | D3DFVF_NORMAL));
-    // Drawn in the game's layout, the missing coordinates as zeros.
+    // Every mesh comes in the game's layout, the missing coordinates as zeros.
+    EXPECT_EQ(mesh->GetFVF(), 0x112u);
     LPD3DXMESH clone = nullptr;
     ASSERT_EQ(mesh->CloneMeshFVF(D3DXMESH_MANAGED, 0x112, null_.device, &clone), D3D_OK);
     EXPECT_EQ(clone->GetNumVertices(), 10u);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "game/auto_casting.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -15,11 +14,10 @@ constexpr int32_t kSignedActor = 30;    // a lead already on the film
 constexpr int32_t kSignedActress = 31;
 constexpr int32_t kFilm = 7;
 
-class AutoCasting : public ::testing::Test {
+class AutoCasting : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
+        EmptyGame::SetUp();
         Person(kHiredActor, PERSON_ACTOR, STATUS_HIRED);
         Person(kFreeActor, PERSON_ACTOR, STATUS_FREE);
         Person(kFreeActress, PERSON_ACTRESS, STATUS_FREE);

@@ -13,6 +13,7 @@
 #include "game/news.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -35,23 +36,13 @@ int32_t FieldAfterAwards(const FilmRecord& f) {
 constexpr int32_t kYear = 3;
 constexpr int32_t kCeremonyWeek = (kYear - 1) * 52 + 13;
 
-class Awards : public ::testing::Test {
+class Awards : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        std::memset(g_companies, 0, sizeof(g_companies));
-        for (int32_t& w : g_awardWinners) {
-            w = 0;
-        }
-        g_awardNomineeCount = 0;
-        CLEAR_NEWS();
-        SET_RANDOM_SCRIPT(nullptr, 0);
-        SEED_RANDOM(7);
+        ClearGame();
         g_year = kYear;
         g_week = 13;
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 
     // A film on release whose script matches its plan (no mismatch), with
     // every genre at `level`, released `weeksOut` weeks before the ceremony.
@@ -96,8 +87,8 @@ protected:
         std::ofstream("english.txt", std::ios::binary) << file;
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
-        LOAD_LANGUAGE(LANGUAGE_ENGLISH);
         Awards::SetUp();
+        LOAD_LANGUAGE(LANGUAGE_ENGLISH);
     }
     void TearDown() override {
         Awards::TearDown();
@@ -130,6 +121,30 @@ TEST_F(Awards, FilmWithoutUsReleaseWeekIsEligible) {
     RUN_AWARDS(0);
     EXPECT_EQ(g_awardNomineeCount, 1);
     EXPECT_EQ(g_awardNominees[0], 4);
+}
+
+struct LastYearCase {
+    int32_t week;  // 13: the ceremony's own week; 20: the preview of the next one
+    uint8_t final;
+};
+
+// In the last years of the counter's range the ceremony's week stops at the
+// end of the range, as the absolute week does, and a release week far
+// before it is out of the window rather than wrapped into it.
+TEST_F(Awards, TheCeremonyWeekStopsAtTheEndOfTheRange) {
+    const LastYearCase cases[] = {{13, 0}, {13, 1}, {20, 0}};
+    for (const LastYearCase& c : cases) {
+        SCOPED_TRACE(c.week);
+        ClearGame();
+        g_year = INT32_MAX;
+        g_week = c.week;
+        Released(4, 0).usReleaseWeek = INT32_MAX - 10;
+        Released(5, 0).usReleaseWeek = INT32_MIN;
+        RUN_AWARDS(c.final);
+        EXPECT_EQ(g_awardNomineeCount, 1);
+        EXPECT_EQ(g_awardNominees[0], 4);
+        EXPECT_EQ(g_awardCeremonies, c.final);
+    }
 }
 
 TEST_F(Awards, FilmsNotOnReleaseAreNotRanked) {

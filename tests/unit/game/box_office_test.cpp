@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "core/random.h"
@@ -8,6 +7,7 @@
 #include "game/film_progress.h"
 #include "game/news.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -95,18 +95,13 @@ std::vector<int32_t> NewsOldestFirst() {
     return types;
 }
 
-class BoxOffice : public ::testing::Test {
+class BoxOffice : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        std::memset(g_companies, 0, sizeof(g_companies));
+        EmptyGame::SetUp();
         g_companies[0].cash = kStartCash;
-        CLEAR_NEWS();
-        SET_RANDOM_SCRIPT(nullptr, 0);
         SetWeek(kNow);
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 };
 
 TEST_F(BoxOffice, HandComputedWeeks) {

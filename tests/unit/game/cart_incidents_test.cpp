@@ -15,6 +15,8 @@
 #include "game/cart_incidents.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -41,21 +43,18 @@ class CartIncidents : public ::testing::Test {
 protected:
     void SetUp() override {
         PlatSetDebugToStderr(false);
-        CLEAR_TEXT_TABLE();
-        LOAD_TEXT_FILE((std::string(ROSTAVELL_SOURCE_DIR) + "/data/english.txt").c_str());
         Reset();
     }
-    // The player's film in development in week 10, both carts unused.
+    // The player's film in development in week 10, both carts unused, the
+    // shipped texts loaded.
     void Reset() {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
+        ClearGame();
+        LOAD_TEXT_FILE((std::string(ROSTAVELL_SOURCE_DIR) + "/data/english.txt").c_str());
         for (int32_t i = 0; i < PERSON_COUNT; ++i) {
             g_people[i].category = i / PEOPLE_PER_PROFESSION + 1;
             g_people[i].status = STATUS_FREE;
         }
-        std::memset(g_companies, 0, sizeof(g_companies));
         g_week = kWeek;
-        g_year = 1;
         g_currentFilm = kFilm;
         FilmRecord& f = g_films[kFilm];
         f.owner = 0;
@@ -308,6 +307,45 @@ TEST_F(CartIncidents, WindfallReachesTheCashWhenTheWeekEnds) {
     RUN_BOX_OFFICE();
     EXPECT_EQ(g_companies[0].cash, 5001000);
     EXPECT_EQ(g_companies[0].incomeYear[INCOME_RIGHTS], 0);
+}
+
+// The texts come from a language file: a stray '%' in one is shown as it
+// stands, never handed to printf, and the debug output names the text.
+TEST_F(CartIncidents, AStrayPercentInATextComesOutAsWritten) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a lone % at the end", "Sales up 100%", "Sales up 100%"},
+        {"conversions with no argument", "%s paid %d%% of %n", "%s paid %d%% of %n"},
+        {"a width without a letter", "50%5", "50%5"},
+        // A text without a stray conversion reads as any format would.
+        {"a written percent sign", "A 50%% cut", "A 50% cut"},
+    };
+    DebugCapture debug;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first click brings the windfall, the second the used cart's
+        // "nothing new".
+        for (int32_t click : {0, 1}) {
+            const int32_t id = click == 0 ? 696 : TEXT_INCIDENT_NONE;
+            if (click == 0) {
+                Reset();
+            }
+            g_textEntries[id].text = c.text;
+            g_textEntries[TEXT_INCIDENT_HEADING].text = c.text;
+            debug.clear();
+            Click(CART_FIRST_ID, 0, 10);
+            EXPECT_EQ(std::string(g_messageText), c.shown) << id;
+            EXPECT_EQ(std::string(g_messageTitle), c.shown + Text(691));
+            const bool stray = std::strcmp(c.text, c.shown) == 0;
+            EXPECT_EQ(debug.text().find("Text " + std::to_string(id) + " ") != std::string::npos, stray)
+                << debug.text();
+        }
+    }
+    EXPECT_EQ(g_cartIncidentUsed[0], 1);
 }
 
 TEST_F(CartIncidents, BookingsSaturateInsteadOfWrapping) {

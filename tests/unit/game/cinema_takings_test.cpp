@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "core/random.h"
 #include "game/cinema_takings.h"
 #include "game/film_progress.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -106,15 +106,12 @@ void ExpectDollars(float actual, double expected, const char* name) {
         << name;
 }
 
-class CinemaTakings : public ::testing::Test {
+class CinemaTakings : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        SET_RANDOM_SCRIPT(nullptr, 0);
+        EmptyGame::SetUp();
         SetWeek(kNow);
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 };
 
 TEST_F(CinemaTakings, UsWeekFollowsTheChain) {

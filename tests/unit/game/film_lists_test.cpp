@@ -2,30 +2,27 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "game/film_lists.h"
 #include "game/film_ranking.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
-class FilmLists : public ::testing::Test {
+class FilmLists : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
+        EmptyGame::SetUp();
         for (int32_t p = 0; p < PERSON_COUNT; ++p) {
             g_people[p].category = p / PEOPLE_PER_PROFESSION + 1;
             g_people[p].status = STATUS_HIRED;
         }
-        g_currentFilm = 0;
         g_selectedLotArea = 0;
         g_problemFilm = INDEX_NONE;
         g_week = 10;
-        g_year = 1;
     }
     static FilmRecord& Film(int32_t index, int32_t owner, int32_t stage) {
         g_films[index].owner = owner;

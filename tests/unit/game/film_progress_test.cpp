@@ -14,6 +14,7 @@
 #include "game/news.h"
 #include "game/production_problems.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -31,25 +32,20 @@ constexpr int32_t kDop = 210;
 constexpr int32_t kEditor = 305;
 constexpr int32_t kComposer = 360;
 
-class FilmProgress : public ::testing::Test {
+class FilmProgress : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
+        EmptyGame::SetUp();
         for (int32_t p = 0; p < PERSON_COUNT; ++p) {
             g_people[p].category = p / PEOPLE_PER_PROFESSION + 1;
             g_people[p].status = STATUS_FREE;
             g_people[p].trait = 5;
         }
-        CLEAR_NEWS();
         g_modelServices = {};
         g_week = 20;
         g_year = 2;
         g_problemDescVariant = 1;
-        SET_RANDOM_SCRIPT(nullptr, 0);
-        SEED_RANDOM(7);
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 
     FilmRecord& PlayerFilm(int32_t stage) {
         FilmRecord& f = g_films[kFilm];

@@ -4,6 +4,7 @@
 
 #include "game/fit_scores.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -17,11 +18,10 @@ void SetSkills(int32_t person, const int32_t (&skills)[GENRE_COUNT]) {
     std::memcpy(g_people[person].genreSkills, skills, sizeof(skills));
 }
 
-class FitScores : public ::testing::Test {
+class FitScores : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
+        EmptyGame::SetUp();
         g_makeupNeed = 0;
     }
 

@@ -10,6 +10,7 @@
 
 #include "game/hiring.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -76,10 +77,7 @@ protected:
     // at level 1, and a middle-trait candidate of each profession who passes
     // every rule for it.
     static void Baseline() {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        std::memset(g_companies, 0, sizeof(g_companies));
-        g_week = 0;
+        ClearGame();
         FilmRecord& f = Film();
         f.owner = 0;
         f.stage = STAGE_IN_PRE_PRODUCTION;
@@ -975,6 +973,82 @@ TEST_F(Hiring, FormatOutsideTheTableIsRefusedAndRivalsChooseFreely) {
         g_refusalReason = -1;
         EXPECT_EQ(CHECK_FILM_FORMAT(r.format, 0), r.allowed);
         EXPECT_EQ(g_refusalReason, r.allowed == 1 ? -1 : r.reason);
+    }
+}
+
+// The screens pass whatever the player clicked. An index outside its table,
+// for the film or the person, is refused by every rule even on a rival's film
+// that takes everyone: nothing is booked and the last refusal stays as it was.
+TEST_F(Hiring, IndicesOutsideTheTablesAreRefusedAndBookNothing) {
+    constexpr uint8_t kPerson = 1;
+    constexpr uint8_t kFilm = 2;
+    struct Rule {
+        const char* name;
+        uint8_t takes;  // which of the two indices the rule reads
+        std::function<int32_t(int32_t, int32_t)> call;  // (person, film)
+    };
+    const Rule rules[] = {
+        {"skill sum", kPerson | kFilm,
+         [](int32_t person, int32_t film) { return SUM_SKILLS_IN_FILM_GENRES(film, person); }},
+        {"level sum", kFilm, [](int32_t, int32_t film) { return SUM_FILM_GENRE_LEVELS(film); }},
+        {"largest skill sum", kFilm,
+         [](int32_t, int32_t film) { return MAX_SKILL_SUM_FOR_FILM(film); }},
+        {"director", kPerson | kFilm, ASK_DIRECTOR},
+        {"screenwriter", kPerson | kFilm, ASK_SCREENWRITER},
+        {"actor", kPerson | kFilm, ASK_ACTOR},
+        {"actress", kPerson | kFilm, ASK_ACTRESS},
+        {"asking fee", kPerson, [](int32_t person, int32_t) { return GET_ASKING_FEE(person); }},
+        {"actor's answer", kPerson | kFilm, ANSWER_ACTOR_OFFER},
+        {"actress's answer", kPerson | kFilm, ANSWER_ACTRESS_OFFER},
+        {"film format", kFilm,
+         [](int32_t, int32_t film) { return CHECK_FILM_FORMAT(FORMAT_70MM, film); }},
+        {"director of photography", kPerson | kFilm, ASK_DOP},
+        {"editor", kPerson | kFilm, ASK_EDITOR},
+        {"composer", kPerson | kFilm, ASK_COMPOSER},
+    };
+    struct Indices {
+        const char* name;
+        uint8_t outside;  // the index that lies outside its table
+        int32_t person;
+        int32_t film;
+    };
+    const Indices indices[] = {
+        {"person -1", kPerson, -1, 0},
+        {"person past the table", kPerson, PERSON_COUNT, 0},
+        {"no person", kPerson, INDEX_NONE, 0},
+        {"film -1", kFilm, kWriter, -1},
+        {"film past the table", kFilm, kWriter, FILM_COUNT},
+    };
+    std::ofstream("dat/yes.dat") << "";  // the leads would take any valid offer
+    auto rivalFilm = [] {
+        Baseline();
+        Film().owner = 3;
+        g_people[kWriter].askingFee = 500000;
+        g_people[kWriter].offerMoney[0] = 500000;
+    };
+    for (const Rule& rule : rules) {
+        for (const Indices& at : indices) {
+            if ((rule.takes & at.outside) == 0) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << rule.name << ", " << at.name);
+            rivalFilm();
+            g_refusalReason = -7;
+            g_refusalPerson = -7;
+            EXPECT_EQ(rule.call(at.person, at.film), 0);
+            EXPECT_EQ(g_refusalReason, -7);
+            EXPECT_EQ(g_refusalPerson, -7);
+            int64_t booked = 0;
+            for (const FilmRecord& f : g_films) {
+                for (int32_t amount : f.outgoingsThisWeek) {
+                    booked += amount;
+                }
+            }
+            EXPECT_EQ(booked, 0);
+        }
+        // With both in their tables the same call answers.
+        rivalFilm();
+        EXPECT_NE(rule.call(kWriter, 0), 0) << rule.name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/new_game.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -32,9 +33,10 @@ void WriteFile(const std::string& name, const std::string& bytes) {
     out << bytes;
 }
 
-class GameNewGame : public ::testing::Test {
+class GameNewGame : public EmptyGame {
 protected:
     void SetUp() override {
+        EmptyGame::SetUp();
         std::string language;
         for (int id = 0; id < 620; ++id) {
             language += id == 419 ? "cast \"Extra No. %d\"\r\n" : "x \"-\"\r\n";
@@ -43,10 +45,9 @@ protected:
         PlatSetDebugToStderr(false);
         CLEAR_TEXT_TABLE();
         LOAD_LANGUAGE(LANGUAGE_ENGLISH);
-        std::memset(g_people, 0, sizeof(g_people));
     }
     void TearDown() override {
-        SET_RANDOM_SCRIPT(nullptr, 0);
+        EmptyGame::TearDown();
         PlatSetDebugToStderr(true);
         CLEAR_TEXT_TABLE();
     }
@@ -369,6 +370,17 @@ TEST_F(GameNewGame, EveryPersonIsPricedByTheRulesOfItsProfession) {
         EXPECT_STREQ(g_people[250].name, "Extra No. 0");
         EXPECT_STREQ(g_people[299].name, "Extra No. 49");
     }
+}
+
+// A second game in the same run starts from film 0 as the first did, and
+// none of the old game's films survives into it.
+TEST_F(GameNewGame, ASecondNewGameStartsFromFilmZero) {
+    g_films[417].owner = 0;
+    g_films[417].stage = STAGE_IN_PRODUCTION;
+    g_currentFilm = 417;
+    RESET_GAME_STATE();
+    EXPECT_EQ(g_currentFilm, 0);
+    EXPECT_EQ(FIND_FREE_FILM_SLOT(), 0);
 }
 
 TEST_F(GameNewGame, FilmTitlesWrapAroundAndAreReusedWhenAllAreTaken) {

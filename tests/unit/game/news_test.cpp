@@ -11,6 +11,7 @@
 #include "game/news.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -42,17 +43,14 @@ constexpr int32_t kActress = 170;
 constexpr int32_t kDirector = 5;
 constexpr int32_t kWriter = 60;
 
-class News : public ::testing::Test {
+class News : public EmptyGame {
 protected:
     void SetUp() override {
+        EmptyGame::SetUp();
         std::ofstream("english.txt", std::ios::binary) << RecordingLanguage();
         PlatSetDebugToStderr(false);
-        CLEAR_TEXT_TABLE();
         LOAD_LANGUAGE(LANGUAGE_ENGLISH);
 
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        std::memset(g_companies, 0, sizeof(g_companies));
         std::strcpy(g_companies[0].name, "Harbour Lights");
         std::strcpy(g_companies[2].name, "Tin Roof");
         std::strcpy(g_people[kActor].name, "Al Vance");
@@ -71,12 +69,11 @@ protected:
             winner = INDEX_NONE;
         }
         g_week = 10;
-        CLEAR_NEWS();
     }
     void TearDown() override {
-        SET_RANDOM_SCRIPT(nullptr, 0);
         CLEAR_TEXT_TABLE();
         PlatSetDebugToStderr(true);
+        EmptyGame::TearDown();
     }
     TempFolder folder_{"news"};
 };

@@ -6,16 +6,16 @@
 #include "game/release_economics.h"
 #include "game/release_tables.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
 constexpr int32_t kNow = 200;  // the absolute week of every test
 
-class Prices : public ::testing::Test {
+class Prices : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_companies, 0, sizeof(g_companies));
+        EmptyGame::SetUp();
         g_year = kNow / WEEKS_PER_YEAR + 1;
         g_week = kNow % WEEKS_PER_YEAR;
     }

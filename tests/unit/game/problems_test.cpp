@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/screen_state.h"
 #include "core/services.h"
 #include "game/codes.h"
 #include "game/news.h"
@@ -18,6 +19,7 @@
 #include "game/release_tables.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -216,28 +218,23 @@ constexpr int32_t kDop = 220;
 
 std::vector<int32_t> g_shown;
 std::vector<int32_t> g_hidden;
-int32_t g_lastScreen = 0;
 
-class ProductionProblems : public ::testing::Test {
+class ProductionProblems : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
+        EmptyGame::SetUp();
         for (PersonRecord& p : g_people) {
             p.status = STATUS_FREE;
         }
-        CLEAR_NEWS();
         PlatSetDebugToStderr(false);  // the news texts are not loaded here
         g_shown.clear();
         g_hidden.clear();
-        g_lastScreen = 0;
+        g_screen = 0;
         g_modelServices = {};
         g_modelServices.showSpriteChecked = [](int32_t slot) { g_shown.push_back(slot); };
         g_modelServices.hideSpriteChecked = [](int32_t slot) { g_hidden.push_back(slot); };
-        g_modelServices.lastScreenOpened = [] { return g_lastScreen; };
         g_week = 5;
         g_currentFilm = kFilm;
-        SET_RANDOM_SCRIPT(nullptr, 0);
         SEED_RANDOM(3);
 
         FilmRecord& f = g_films[kFilm];
@@ -265,9 +262,10 @@ protected:
         g_people[kActress].status = STATUS_HIRED;
     }
     void TearDown() override {
-        SET_RANDOM_SCRIPT(nullptr, 0);
         g_modelServices = {};
+        g_screen = 0;
         PlatSetDebugToStderr(true);
+        EmptyGame::TearDown();
     }
     void OnlyWeight(int32_t slot, int32_t value) {
         for (int32_t& w : g_films[kFilm].problemWeights) {
@@ -340,10 +338,11 @@ TEST_F(ProductionProblems, TheHundredAndFirstProblemDropsTheOldest) {
 
 TEST_F(ProductionProblems, TheSoundstageShowsANewProblemsAnswersAndHidesTheUnchosenOnes) {
     OnlyWeight(11, 1);
-    g_lastScreen = 15;
+    g_screen = SCREEN_PRE_PRODUCTION_BOARD;
     RAISE_PRODUCTION_PROBLEM(kFilm);
     EXPECT_TRUE(g_shown.empty());
-    g_lastScreen = PROBLEM_SCREEN_ID;
+    g_screen = SCREEN_SOUNDSTAGE;
+    g_screenOpen = 0;  // the last screen opened counts even once it has closed
     RAISE_PRODUCTION_PROBLEM(kFilm);
     EXPECT_EQ(g_shown, (std::vector<int32_t>{1302, 1305, 1303, 1306, 1304, 1307}));
 
@@ -610,6 +609,31 @@ TEST_F(ProductionProblems, WeightsOfAFilmAndItsCrew) {
         9, 10, 20, 19, 0, 5, 3,  4, 1, 13, 3, 8,  1, 2, 2, 1,  9, 5, 0,  1, 6};
     for (int32_t k = 0; k < PROBLEM_WEIGHT_SLOTS; ++k) {
         EXPECT_EQ(f.problemWeights[k], expected[k]) << "slot " << k;
+    }
+}
+
+// Slot 26 (and slot 13) follow the film format; a film whose format is not
+// chosen yet keeps the weights it had there.
+TEST_F(ProductionProblems, FormatWeightsAndAnUnchosenFormat) {
+    struct Row {
+        int32_t format;
+        int32_t slot26;
+        int32_t slot13;
+    };
+    const Row rows[] = {
+        {FORMAT_DV, 1, 0},
+        {FORMAT_16MM, 3, 3},
+        {FORMAT_35MM, 5, 2},
+        {FORMAT_70MM, 7, 1},
+        {INDEX_NONE, 4, 4},
+    };
+    for (const Row& r : rows) {
+        SetUp();
+        FilmRecord& f = g_films[kFilm];
+        f.filmFormat = r.format;
+        SET_PROBLEM_WEIGHTS(kFilm);
+        EXPECT_EQ(f.problemWeights[26], r.slot26) << "format " << r.format;
+        EXPECT_EQ(f.problemWeights[13], r.slot13) << "format " << r.format;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/release_economics.h"
 #include "game/release_tables.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -17,16 +18,13 @@ constexpr int32_t kDirector = 10;
 constexpr int32_t kActor = 110;
 constexpr int32_t kActress = 160;
 
-class ReleaseEconomics : public ::testing::Test {
+class ReleaseEconomics : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        SET_RANDOM_SCRIPT(nullptr, 0);
+        EmptyGame::SetUp();
         g_year = kNow / WEEKS_PER_YEAR + 1;
         g_week = kNow % WEEKS_PER_YEAR;
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 
     static FilmRecord& Film(int32_t index, int32_t owner, int32_t stage) {
         FilmRecord& f = g_films[index];

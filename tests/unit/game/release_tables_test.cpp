@@ -5,17 +5,16 @@
 #include "core/random.h"
 #include "game/release_tables.h"
 #include "game/tables.h"
+#include "support/empty_game.h"
 
 namespace {
 
-class ReleaseTables : public ::testing::Test {
+class ReleaseTables : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        SET_RANDOM_SCRIPT(nullptr, 0);
+        EmptyGame::SetUp();
         SetAbsoluteWeek(100);
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 
     static void SetAbsoluteWeek(int32_t week) {
         g_year = week / WEEKS_PER_YEAR + 1;

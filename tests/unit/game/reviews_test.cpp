@@ -16,6 +16,7 @@
 #include "game/reviews.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -51,22 +52,18 @@ void SetSkills(int32_t person, int32_t skill) {
 
 // Each test works in its own folder (the fixes look for a marker file in
 // it) with the shipped language file loaded for the critics' lines.
-class Reviews : public ::testing::Test {
+class Reviews : public EmptyGame {
 protected:
     void SetUp() override {
+        EmptyGame::SetUp();
         PlatSetDebugToStderr(false);
-        CLEAR_TEXT_TABLE();
         LOAD_TEXT_FILE((std::string(ROSTAVELL_SOURCE_DIR) + "/data/english.txt").c_str());
         PlatSetDebugToStderr(true);
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        SET_RANDOM_SCRIPT(nullptr, 0);
         std::memset(g_criticsLines, 0, sizeof(g_criticsLines));
-        g_currentFilm = 0;
     }
     void TearDown() override {
-        SET_RANDOM_SCRIPT(nullptr, 0);
         CLEAR_TEXT_TABLE();
+        EmptyGame::TearDown();
     }
 
     static void SetLevels(FilmRecord& f, const int32_t (&levels)[GENRE_COUNT]) {

@@ -24,6 +24,7 @@
 #include "game/rivals.h"
 #include "game/tables.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -93,16 +94,14 @@ void NextWeek() {
     }
 }
 
-class Rivals : public ::testing::Test {
+class Rivals : public EmptyGame {
 protected:
     void SetUp() override {
+        EmptyGame::SetUp();
         std::ofstream("english.txt", std::ios::binary) << RecordingLanguage();
         PlatSetDebugToStderr(false);
-        CLEAR_TEXT_TABLE();
         LOAD_LANGUAGE(LANGUAGE_ENGLISH);
 
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
         for (int32_t p = 0; p < PERSON_COUNT; ++p) {
             g_people[p].category = p / PEOPLE_PER_PROFESSION + 1;
             g_people[p].status = STATUS_FREE;
@@ -110,22 +109,19 @@ protected:
             g_people[p].fee = 1000 * (p + 1);
             g_people[p].askingFee = 2000 * (p + 1);
         }
-        std::memset(g_companies, 0, sizeof(g_companies));
         for (int32_t c = 1; c < COMPANY_COUNT; ++c) {
             g_companies[c].cash = 1000000000;
             g_companies[c].strategy = (c + 1) % 5;
         }
         std::memset(g_titleUsed, 0, sizeof(g_titleUsed));
-        CLEAR_NEWS();
         g_week = 10;
         g_year = 2;
-        SET_RANDOM_SCRIPT(nullptr, 0);
         SEED_RANDOM(11);
     }
     void TearDown() override {
-        SET_RANDOM_SCRIPT(nullptr, 0);
         CLEAR_TEXT_TABLE();
         PlatSetDebugToStderr(true);
+        EmptyGame::TearDown();
     }
 
     // A rival film made the way the planner makes one: Drama 3, grade B,

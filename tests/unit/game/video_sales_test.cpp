@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/random.h"
 #include "game/cinema_takings.h"
 #include "game/tables.h"
 #include "game/video_sales.h"
+#include "support/empty_game.h"
 
 namespace {
 
@@ -66,16 +65,13 @@ FilmRecord& VideoFilm(int32_t weeksAgo) {
     return f;
 }
 
-class VideoSales : public ::testing::Test {
+class VideoSales : public EmptyGame {
 protected:
     void SetUp() override {
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
-        SET_RANDOM_SCRIPT(nullptr, 0);
+        EmptyGame::SetUp();
         g_year = kNow / WEEKS_PER_YEAR + 1;
         g_week = kNow % WEEKS_PER_YEAR;
     }
-    void TearDown() override { SET_RANDOM_SCRIPT(nullptr, 0); }
 };
 
 TEST_F(VideoSales, PotentialByClassSettingFitAndCinemaRun) {

@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/services.h"
+#include "game/awards.h"
 #include "game/box_office.h"
 #include "game/cart_incidents.h"
 #include "game/money_text.h"
@@ -25,6 +26,7 @@
 #include "game/tables.h"
 #include "game/week_clock.h"
 #include "platform/base/win_base.h"
+#include "support/empty_game.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -78,26 +80,19 @@ class WeekClock : public ::testing::Test {
 protected:
     void SetUp() override {
         PlatSetDebugToStderr(false);
-        CLEAR_TEXT_TABLE();
+        ClearGame();
         LOAD_TEXT_FILE((std::string(ROSTAVELL_SOURCE_DIR) + "/data/english.txt").c_str());
-
-        RESET_FILMS();
-        std::memset(g_people, 0, sizeof(g_people));
         for (int32_t i = 0; i < PERSON_COUNT; ++i) {
             g_people[i].category = i / PEOPLE_PER_PROFESSION + 1;
             g_people[i].status = STATUS_FREE;
         }
-        std::memset(g_companies, 0, sizeof(g_companies));
         g_companies[0].cash = 1000000000;
         std::memset(g_cartRiders, 0, sizeof(g_cartRiders));  // other suites leave theirs
-        CLEAR_NEWS();
         g_options = OPTIONS_DEFAULTS;
         g_options.autosave = 0;
         g_options.weeklyReport = 0;
         g_options.tutorial = 0;
         g_week = 5;
-        g_year = 1;
-        g_currentFilm = INDEX_NONE;
         g_screen = 0;
         g_screenOpen = 0;
         g_modalPanel = 0;
@@ -490,6 +485,84 @@ TEST_F(WeekClock, LeadsDriftAtTheYearEnd) {
         EXPECT_EQ(p.starLevel, c.repriced ? BEST_GENRE_SKILL(c.person) : 9);
         SET_RANDOM_SCRIPT(nullptr, 0);
     }
+}
+
+// The order of the turn's model steps, pinned by what one step leaves for
+// the next.
+
+// The ceremony comes before the box office: the week-13 winner's takings of
+// that turn already count its award. The film has no crew, so Best Picture
+// is its one award; started with 9 or with all 10 slots filled it reaches
+// the box office with 10 either way.
+TEST_F(WeekClock, AWeek13WinnersTakingsOfTheSameTurnCountItsAward) {
+    const int32_t awardsBefore[] = {9, 10, 0};
+    int32_t takings[3] = {};
+    for (int32_t run = 0; run < 3; ++run) {
+        SetUp();
+        g_week = 13;
+        FilmRecord& f = g_films[0];
+        f.owner = 0;
+        f.stage = STAGE_ON_RELEASE;
+        f.setting = SETTING_CURRENT_DAY;
+        f.grade = GRADE_B;
+        for (int32_t g = 0; g < GENRE_COUNT; ++g) {
+            f.genreLevels[g] = 2;
+            f.genreAchieved[g] = 2.0f;
+        }
+        f.releasePending = 1;
+        f.usScreens = 2000;
+        f.usScreensPeak = 2000;
+        f.usMarketing = 5000000;
+        f.usReleaseWeek = 13 - 4;
+        f.awardCount = awardsBefore[run];
+        RUN_WEEKLY_TURN();
+        ASSERT_EQ(g_awardWinners[AWARD_BEST_PICTURE], 0);
+        EXPECT_EQ(f.awardCount, awardsBefore[run] == 0 ? 1 : AWARD_FILM_SLOTS);
+        takings[run] = f.weeklyIncome[13][INCOME_US];
+    }
+    EXPECT_GT(takings[2], 0);
+    EXPECT_GT(takings[0], takings[2]);  // the award count does raise the takings
+    EXPECT_EQ(takings[0], takings[1]);
+}
+
+// The player's films step before the rivals: a director of photography freed
+// by the end of the player's shooting is free for a rival in the same turn.
+TEST_F(WeekClock, ADopFreedByThePlayersShootingJoinsARivalInTheSameTurn) {
+    constexpr int32_t kDop = 200;
+    for (int32_t i = kDop; i < kDop + PEOPLE_PER_PROFESSION; ++i) {
+        g_people[i].status = STATUS_HIRED;  // no other DoP is free
+    }
+    FilmRecord& shoot = g_films[0];
+    shoot.owner = 0;
+    shoot.stage = STAGE_IN_PRODUCTION;
+    shoot.setting = SETTING_CURRENT_DAY;
+    shoot.grade = GRADE_C;
+    shoot.dop = kDop;
+    shoot.plannedWeeks = 1;
+    shoot.weeksShot = 1.0f;  // the last planned week is shot: shooting ends this turn
+    FilmRecord& rival = g_films[1];
+    rival.owner = 1;
+    rival.stage = STAGE_IN_PRE_PRODUCTION;
+    rival.setting = SETTING_CURRENT_DAY;
+    rival.grade = GRADE_C;
+    rival.director = 0;
+    rival.screenwriter = 50;
+    RUN_WEEKLY_TURN();
+    EXPECT_EQ(shoot.stage, STAGE_IN_POST_PRODUCTION);
+    EXPECT_EQ(rival.dop, kDop);
+    EXPECT_EQ(g_people[kDop].status, STATUS_HIRED);
+}
+
+// The last year of the counter's range: the year end stops there and the HUD
+// shows it without wrapping.
+TEST_F(WeekClock, TheYearCounterStopsAtTheEndOfItsRange) {
+    g_year = INT32_MAX;
+    g_week = 51;
+    RUN_WEEKLY_TURN();
+    EXPECT_EQ(g_year, INT32_MAX);
+    EXPECT_EQ(g_week, 0);
+    const std::string date = std::string("text 158 Year:2147485648 Week: 1(") + MONTH_NAME(0) + ")";
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), date), g_calls.end());
 }
 
 TEST_F(WeekClock, AutosaveHoldsTheWeekThatEnds) {

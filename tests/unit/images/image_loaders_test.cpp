@@ -37,6 +37,38 @@ TEST_F(ImageLoaderTest, SixteenAndThirtyTwoBitPixelsAreCopiedUnchanged) {
     EXPECT_EQ(Texels(), (std::vector<uint32_t>{0x40302010, 0x40302010}));
 }
 
+// A 32-bit file that declares no alpha bits and stores 0 in every alpha byte
+// left the byte unused: it is opaque. Declared alpha bits, or any alpha
+// present, keep the alpha as stored.
+TEST_F(ImageLoaderTest, ThirtyTwoBitTgaWithUnusedAlphaIsOpaque) {
+    struct Case {
+        const char* label;
+        uint8_t type;
+        uint8_t alphaBits;
+        Bytes data;
+        std::vector<uint32_t> texels;
+    };
+    const Case cases[] = {
+        {"uncompressed, no alpha bits, alpha all 0", 2, 0, {0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0},
+         {0xFF302010, 0xFF605040}},
+        {"run-length, no alpha bits, alpha all 0", 10, 0, {0x81, 0x10, 0x20, 0x30, 0},
+         {0xFF302010, 0xFF302010}},
+        {"eight alpha bits, alpha all 0", 2, 8, {0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0},
+         {0x00302010, 0x00605040}},
+        {"no alpha bits, one pixel with alpha", 2, 0, {0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0x80},
+         {0x00302010, 0x80605040}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Bytes file = Tga(c.type, 32, 2, 1, true, c.data);
+        file[17] |= c.alphaBits;
+        Write("textures\\a.tga", file);
+        ASSERT_EQ(Load("textures\\a.tga"), IMAGE_LOAD_OK) << debug.text();
+        EXPECT_EQ(record.textureFormat, static_cast<int32_t>(D3DFMT_A8R8G8B8));
+        EXPECT_EQ(Texels(), c.texels);
+    }
+}
+
 // Run-length packets over the stored pixels, as an encoder would make them:
 // runs of equal pixels, literals between, packets crossing row ends.
 Bytes RunLength(const Bytes& pixels, size_t pixelBytes) {

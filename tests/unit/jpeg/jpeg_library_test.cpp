@@ -140,6 +140,28 @@ TEST_F(JpegLibrary, GreyImageIsExpandedToThreeChannels) {
     }
 }
 
+// libjpeg only warns about a JFIF revision it does not know; the picture is
+// whole and loads. A warning about the data itself still refuses it.
+TEST_F(JpegLibrary, UnknownJfifRevisionLoads) {
+    std::vector<uint8_t> bytes = RedOverBlue();
+    // Start of image, then the JFIF segment: marker, length, "JFIF\0", major, minor.
+    ASSERT_GT(bytes.size(), 12u);
+    ASSERT_EQ(std::string(bytes.begin() + 6, bytes.begin() + 11), std::string("JFIF\0", 5));
+    bytes[11] = 2;
+    Write("revision.jpg", bytes);
+    PlatJpegProperties props;
+    std::vector<uint8_t> pixels;
+    ASSERT_EQ(Load("revision.jpg", &props, &pixels), PLAT_JPEG_OK) << debug_.text();
+    EXPECT_EQ(debug_.text(), "");
+    EXPECT_GT(pixels[(4 * 32 + 16) * 3 + 2], 215);  // the red top half
+
+    // The same file with its scan cut short is refused.
+    bytes.resize(bytes.size() * 2 / 3);
+    Write("revision_cut.jpg", bytes);
+    EXPECT_EQ(Load("revision_cut.jpg", &props, &pixels), PLAT_JPEG_ERR_DATA);
+    EXPECT_NE(debug_.text().find("revision_cut.jpg"), std::string::npos) << debug_.text();
+}
+
 TEST_F(JpegLibrary, BadFilesFailWithADebugLine) {
     const std::vector<uint8_t> good = RedOverBlue();
     std::vector<uint8_t> cmykPixels(16 * 16 * 4, 100);

@@ -287,6 +287,36 @@ TEST_F(XTextReaderTest, DamagedFilesFailCleanly) {
     }
 }
 
+// A plain mesh of `count` vertices and one face naming the first two and the
+// vertex `last`.
+std::string ManyVertices(int32_t count, int32_t last) {
+    std::string text = "xof 0302txt 0032\nMesh {\n " + std::to_string(count) + ";\n";
+    for (int32_t v = 0; v < count; ++v) {
+        text += v + 1 < count ? "0;0;0;,\n" : "1;2;3;;\n";
+    }
+    text += " 1;\n3;0,1," + std::to_string(last) + ";;\n";
+    text += "MeshNormals {\n 1;\n0;0;-1;;\n 1;\n3;0,0,0;;\n}\nMeshTextureCoords {\n " +
+            std::to_string(count) + ";\n";
+    for (int32_t v = 0; v < count; ++v) {
+        text += v + 1 < count ? "0;0;,\n" : "0;0;;\n";
+    }
+    return text + "}\n}\n";
+}
+
+// Indices are 16 bits: 65,536 vertices can all be named, one more cannot (its
+// index 65,536 would be stored as 0).
+TEST_F(XTextReaderTest, VertexCountIsHeldToWhatSixteenBitIndicesReach) {
+    ASSERT_EQ(Read(ManyVertices(65536, 65535)), 1) << debug_.text();
+    EXPECT_EQ(mesh_.vertexCount, 65536);
+    ASSERT_EQ(mesh_.indexCount, 3);
+    EXPECT_EQ(mesh_.indices[2], 65535);
+    EXPECT_EQ(mesh_.boundsMax[2], 3.0f);
+
+    EXPECT_EQ(Read(ManyVertices(65537, 65536)), 0);
+    EXPECT_EQ(debug_.text(), "Bad count in mesh.x\n");
+    ExpectEmpty();
+}
+
 TEST_F(XTextReaderTest, UnreadableFileFailsSilentlyWithAnEmptyCopy) {
     ASSERT_EQ(Read(PLAIN_SQUARE), 1);
     debug_.clear();

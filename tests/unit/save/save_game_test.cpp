@@ -61,6 +61,11 @@ void Scribble(void* place, size_t size, uint32_t& seed) {
     }
 }
 
+// The first `count` values of a field's range, then INDEX_NONE, in turn.
+int32_t OrNone(int32_t i, int32_t count) {
+    return i % (count + 1) == count ? INDEX_NONE : i % (count + 1);
+}
+
 // A game in mid-year whose every saved byte depends on the seed, with the
 // values the load checks kept in their ranges.
 void FillGame(uint32_t seed) {
@@ -83,8 +88,21 @@ void FillGame(uint32_t seed) {
     for (int32_t i = 0; i < FILM_COUNT; ++i) {
         FilmRecord& f = g_films[i];
         f.owner = i % 3 == 0 ? INDEX_NONE : i % COMPANY_COUNT;
-        f.stage = i % 6;
+        const bool free = f.owner == INDEX_NONE;
+        f.stage = free ? STAGE_NONE : 1 + i % 5;
         f.title[sizeof(f.title) - 1] = 0;
+        f.setting = free && i % 2 == 0 ? INDEX_NONE : i % SETTING_COUNT;
+        f.grade = free && i % 2 == 0 ? INDEX_NONE : i % 4;
+        f.filmFormat = OrNone(i, 4);
+        f.costumeLevel = OrNone(i, 3);
+        f.makeupLevel = OrNone(i + 1, 3);
+        f.soundLevel = OrNone(i, 4);
+        f.soundFxLevel = OrNone(i + 1, 4);
+        f.cgiLevel = OrNone(i + 2, 4);
+        f.specialFxLevel = OrNone(i + 3, 4);
+        for (int32_t g = 0; g < GENRE_COUNT; ++g) {
+            f.genreLevels[g] = (i + g) % 6;
+        }
         f.director = i % 5 == 0 ? INDEX_NONE : i % PERSON_COUNT;
         f.screenwriter = INDEX_NONE;
         f.dop = (i * 7) % PERSON_COUNT;
@@ -101,13 +119,22 @@ void FillGame(uint32_t seed) {
         PersonRecord& p = g_people[i];
         p.category = 1 + i / 50;
         p.name[sizeof(p.name) - 1] = 0;
+        for (int32_t g = 0; g < GENRE_COUNT; ++g) {
+            p.genreSkills[g] = (i + g) % 6;
+        }
+        for (int32_t k = 0; k < SETTING_COUNT; ++k) {
+            p.settingSkills[k] = (i + 2 * k) % 6;
+        }
+        p.trait = i % 10;
+        p.starLevel = i % 6;
         p.filmCount = i % 4;
         for (int32_t k = 0; k < p.filmCount; ++k) {
             p.films[k] = (i + k * 100) % FILM_COUNT;
         }
     }
-    for (CompanyRecord& c : g_companies) {
-        c.name[sizeof(c.name) - 1] = 0;
+    for (int32_t c = 0; c < COMPANY_COUNT; ++c) {
+        g_companies[c].name[sizeof(g_companies[c].name) - 1] = 0;
+        g_companies[c].strategy = c % 5;
     }
     for (int32_t i = 0; i < NEWS_CAPACITY; ++i) {
         g_newsHeadlines[i][NEWS_HEADLINE_SIZE - 1] = 0;
@@ -253,44 +280,89 @@ TEST_F(SaveGame, FileHoldsTheBlocksAtTheirOffsets) {
     EXPECT_EQ(flat[264], 0);
 }
 
+// Offsets in the file: film k, person k and company k start here.
+constexpr size_t Film(int32_t k) { return 276 + 3444 * static_cast<size_t>(k); }
+constexpr size_t Person(int32_t k) { return 2755476 + 3444 * static_cast<size_t>(k); }
+constexpr size_t Company(int32_t k) { return 4133076 + 2440 * static_cast<size_t>(k); }
+// Film 5 belongs to company 5 and film 3 is a free slot (FillGame).
+constexpr int32_t kOwnedFilm = 5;
+constexpr int32_t kFreeFilm = 3;
+
 struct BadFile {
     const char* what;
+    const char* said;  // what the debug line names
+    size_t at;         // where one int32 is put, for the cases that need no more
+    int32_t value;
     void (*spoil)(std::vector<uint8_t>& file);
 };
 
 const BadFile kBadFiles[] = {
-    {"truncated", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }},
-    {"header only", [](std::vector<uint8_t>& f) { f.resize(268); }},
-    {"empty", [](std::vector<uint8_t>& f) { f.clear(); }},
-    {"longer", [](std::vector<uint8_t>& f) { f.push_back(0); }},
-    {"week 52", [](std::vector<uint8_t>& f) { PutInt(f, 268, 52); }},
-    {"film owner 8", [](std::vector<uint8_t>& f) { PutInt(f, 276 + 3444 * 5, 8); }},
-    {"film stage 6", [](std::vector<uint8_t>& f) { PutInt(f, 276 + 3444 * 5 + 4, 6); }},
-    {"film director 400", [](std::vector<uint8_t>& f) { PutInt(f, 276 + 3444 * 5 + 172, 400); }},
-    {"film title not ended",
-     [](std::vector<uint8_t>& f) { std::memset(f.data() + 276 + 8, 'x', 128); }},
-    {"person film count 801", [](std::vector<uint8_t>& f) { PutInt(f, 2755476 + 3324, 801); }},
-    {"person film -1", [](std::vector<uint8_t>& f) {
-         PutInt(f, 2755476 + 3444 + 3324, 1);
-         PutInt(f, 2755476 + 3444 + 124, -1);
+    {"truncated", "wrong size", 0, 0, [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }},
+    {"header only", "wrong size", 0, 0, [](std::vector<uint8_t>& f) { f.resize(268); }},
+    {"empty", "wrong size", 0, 0, [](std::vector<uint8_t>& f) { f.clear(); }},
+    {"longer", "wrong size", 0, 0, [](std::vector<uint8_t>& f) { f.push_back(0); }},
+    {"week 52", "week 52", 268, 52, nullptr},
+    {"year 0", "year 0", 272, 0, nullptr},
+    {"year 1000001", "year 1000001", 272, 1000001, nullptr},
+    {"huge year", "year 2147483647", 272, INT32_MAX, nullptr},
+    {"negative year", "year -5", 272, -5, nullptr},
+    {"film owner 8", "film 5: owner 8", Film(kOwnedFilm), 8, nullptr},
+    {"film stage 6", "film 5: stage 6", Film(kOwnedFilm) + 4, 6, nullptr},
+    {"free slot with a stage", "film 3: stage of a free slot 1", Film(kFreeFilm) + 4, 1, nullptr},
+    {"setting 5", "film 5: setting 5", Film(kOwnedFilm) + 136, 5, nullptr},
+    {"setting -1", "film 5: setting -1", Film(kOwnedFilm) + 136, -1, nullptr},
+    {"no setting on a film in use", "film 5: setting 999", Film(kOwnedFilm) + 136, INDEX_NONE, nullptr},
+    {"film format 4", "film 5: film format 4", Film(kOwnedFilm) + 140, 4, nullptr},
+    {"genre level 6", "film 5: genre level 6", Film(kOwnedFilm) + 144 + 6 * 4, 6, nullptr},
+    {"genre level -1", "film 3: genre level -1", Film(kFreeFilm) + 144, -1, nullptr},
+    {"genre level 999", "film 5: genre level 999", Film(kOwnedFilm) + 144, INDEX_NONE, nullptr},
+    {"film director 400", "film 5: director 400", Film(kOwnedFilm) + 172, 400, nullptr},
+    {"costume level 3", "film 5: costume level 3", Film(kOwnedFilm) + 184, 3, nullptr},
+    {"make-up level 3", "film 5: make-up level 3", Film(kOwnedFilm) + 192, 3, nullptr},
+    {"make-up level -1", "film 5: make-up level -1", Film(kOwnedFilm) + 192, -1, nullptr},
+    {"grade 4", "film 5: grade 4", Film(kOwnedFilm) + 332, 4, nullptr},
+    {"huge grade", "film 5: grade 2147483647", Film(kOwnedFilm) + 332, INT32_MAX, nullptr},
+    {"no grade on a film in use", "film 5: grade 999", Film(kOwnedFilm) + 332, INDEX_NONE, nullptr},
+    {"grade 4 in a free slot", "film 3: grade 4", Film(kFreeFilm) + 332, 4, nullptr},
+    {"award count 11", "film 5: award count 11", Film(kOwnedFilm) + 336, 11, nullptr},
+    {"sound level 4", "film 5: sound level 4", Film(kOwnedFilm) + 868, 4, nullptr},
+    {"sound effects level 4", "film 5: sound effects level 4", Film(kOwnedFilm) + 872, 4, nullptr},
+    {"CGI level -2", "film 5: CGI level -2", Film(kOwnedFilm) + 876, -2, nullptr},
+    {"special effects level 4", "film 5: special effects level 4", Film(kOwnedFilm) + 880, 4, nullptr},
+    {"film title not ended", "film 0: title not ended", 0, 0,
+     [](std::vector<uint8_t>& f) { std::memset(f.data() + Film(0) + 8, 'x', 128); }},
+    {"person genre skill 6", "person 7: genre skill 6", Person(7) + 68 + 4, 6, nullptr},
+    {"person genre skill -1", "person 7: genre skill -1", Person(7) + 68, -1, nullptr},
+    {"person setting skill 6", "person 201: setting skill 6", Person(201) + 96 + 16, 6, nullptr},
+    {"person trait 10", "person 9: trait 10", Person(9) + 3348, 10, nullptr},
+    {"person trait -1", "person 9: trait -1", Person(9) + 3348, -1, nullptr},
+    {"person star level 6", "person 120: star level 6", Person(120) + 3352, 6, nullptr},
+    {"person film count 801", "person 0: film count 801", Person(0) + 3324, 801, nullptr},
+    {"person film -1", "person 1: film cast in -1", 0, 0, [](std::vector<uint8_t>& f) {
+         PutInt(f, Person(1) + 3324, 1);
+         PutInt(f, Person(1) + 124, -1);
      }},
-    {"company name not ended",
-     [](std::vector<uint8_t>& f) { std::memset(f.data() + 4133076 + 2440, 'x', 64); }},
-    {"current film 801", [](std::vector<uint8_t>& f) { PutInt(f, 4152596, 801); }},
-    {"news count 101", [](std::vector<uint8_t>& f) { PutInt(f, 4152600, 101); }},
-    {"news count -1", [](std::vector<uint8_t>& f) { PutInt(f, 4152600, -1); }},
-    {"headline not ended",
+    {"company strategy 5", "company 2: strategy 5", Company(2) + 92, 5, nullptr},
+    {"company name not ended", "company 1: name not ended", 0, 0,
+     [](std::vector<uint8_t>& f) { std::memset(f.data() + Company(1), 'x', 64); }},
+    {"current film 801", "current film 801", 4152596, 801, nullptr},
+    {"current film 800", "current film 800", 4152596, FILM_LIST_END, nullptr},
+    {"current film -1", "current film -1", 4152596, -1, nullptr},
+    {"news count 101", "news count 101", 4152600, 101, nullptr},
+    {"news count -1", "news count -1", 4152600, -1, nullptr},
+    {"headline not ended", "news 99: headline not ended", 0, 0,
      [](std::vector<uint8_t>& f) { std::memset(f.data() + 4152608 + 200 * 99, 'x', 200); }},
-    {"lot area 6", [](std::vector<uint8_t>& f) { PutInt(f, 4243668, 6); }},
-    {"award winner -1", [](std::vector<uint8_t>& f) { PutInt(f, 4265010 + 4, -1); }},
-    {"cart rider 5", [](std::vector<uint8_t>& f) { PutInt(f, 4265060, 5); }},
+    {"lot area 6", "lot area 6", 4243668, 6, nullptr},
+    {"award winner -1", "award winner -1", 4265010 + 4, -1, nullptr},
+    {"award winner 800", "award winner 800", 4265010 + 8 * 4, FILM_LIST_END, nullptr},
+    {"cart rider 5", "cart rider 5", 4265060, 5, nullptr},
     // A week that could never fall due.
-    {"week began in the future", [](std::vector<uint8_t>& f) { PutInt(f, 4243676, -1); }},
-    {"week carry below zero", [](std::vector<uint8_t>& f) {
+    {"week began in the future", "week time -1", 4243676, -1, nullptr},
+    {"week carry below zero", "week carry", 0, 0, [](std::vector<uint8_t>& f) {
          const float carry = -1.0f;
          std::memcpy(f.data() + 4265050, &carry, 4);
      }},
-    {"week carry not a number", [](std::vector<uint8_t>& f) {
+    {"week carry not a number", "week carry", 0, 0, [](std::vector<uint8_t>& f) {
          const float carry = std::numeric_limits<float>::quiet_NaN();
          std::memcpy(f.data() + 4265050, &carry, 4);
      }},
@@ -306,11 +378,17 @@ TEST_F(SaveGame, BadFilesAreRefusedWithTheGameUnchanged) {
     g_lot3dActive = 0;
     for (const BadFile& bad : kBadFiles) {
         std::vector<uint8_t> file = good;
-        bad.spoil(file);
+        if (bad.spoil != nullptr) {
+            bad.spoil(file);
+        } else {
+            ASSERT_NE(ReadInt(file, bad.at), bad.value) << bad.what;  // the case changes the file
+            PutInt(file, bad.at, bad.value);
+        }
         WriteBytes("saves/sav1.sav", file);
         debug_.clear();
         EXPECT_EQ(LOAD_GAME(1), 0) << bad.what;
         EXPECT_NE(debug_.text().find("sav1.sav"), std::string::npos) << bad.what;
+        EXPECT_NE(debug_.text().find(bad.said), std::string::npos) << bad.what << ": " << debug_.text();
         EXPECT_EQ(g_loadedFromSave, 0) << bad.what;
         EXPECT_EQ(g_gameVariant, 1) << bad.what;
         EXPECT_EQ(g_lot3dActive, 0) << bad.what;
@@ -327,6 +405,7 @@ TEST_F(SaveGame, BadFilesAreRefusedWithTheGameUnchanged) {
 // Values the game itself writes load back: the markers, any 3D byte, any slot.
 TEST_F(SaveGame, MarkersTheGameWritesAreAccepted) {
     g_films[2].owner = INDEX_NONE;
+    g_films[2].stage = STAGE_NONE;
     g_films[2].director = INDEX_NONE;
     g_films[3].intMarketing = 250000;
     g_films[3].intMarketingPaid = INDEX_NONE;
@@ -336,13 +415,14 @@ TEST_F(SaveGame, MarkersTheGameWritesAreAccepted) {
     g_films[5].videoMarketing = 9;
     g_films[5].videoMarketingPaid = INDEX_NONE;
     g_awardWinners[3] = INDEX_NONE;
-    g_awardWinners[4] = FILM_LIST_END;
-    const int32_t currentFilms[] = {FILM_LIST_END, INDEX_NONE, 0, 799};
+    g_awardWinners[4] = 0;
+    g_awardWinners[8] = 799;
+    const int32_t currentFilms[] = {INDEX_NONE, 0, 799};
     for (int32_t current : currentFilms) {
         g_currentFilm = current;
         ASSERT_EQ(SAVE_GAME(0), 1);
         FillGame(4);
-        EXPECT_EQ(LOAD_GAME(0), 1) << current;
+        EXPECT_EQ(LOAD_GAME(0), 1) << current << ": " << debug_.text();
         EXPECT_EQ(g_currentFilm, current);
     }
     EXPECT_EQ(g_films[2].owner, INDEX_NONE);
@@ -351,7 +431,8 @@ TEST_F(SaveGame, MarkersTheGameWritesAreAccepted) {
     EXPECT_EQ(g_films[5].usMarketingPaid, 7);
     EXPECT_EQ(g_films[5].videoMarketingPaid, 9);
     EXPECT_EQ(g_awardWinners[3], INDEX_NONE);
-    EXPECT_EQ(g_awardWinners[4], FILM_LIST_END);
+    EXPECT_EQ(g_awardWinners[4], 0);
+    EXPECT_EQ(g_awardWinners[8], 799);
 
     ASSERT_EQ(SAVE_GAME(0), 1);
     std::vector<uint8_t> file = ReadBytes("saves/sav0.sav");
@@ -372,6 +453,98 @@ TEST_F(SaveGame, MarkersTheGameWritesAreAccepted) {
         EXPECT_EQ(g_lot3dActive, 1);
         EXPECT_EQ(g_saveHeader.slot, c.slot);
     }
+}
+
+struct GoodValue {
+    const char* what;
+    void (*set)();
+};
+
+// The ends of every checked range, as the game writes them: the year counter
+// up to the chosen bound, grade and setting 999 in a free slot, the options
+// not chosen yet in a film in use, the extremes of levels, skills, traits.
+const GoodValue kGoodValues[] = {
+    {"first year", [] { g_year = 1; }},
+    {"last year", [] { g_year = 1000000; }},
+    {"last week", [] { g_week = 51; }},
+    {"free slot as reset", [] {
+         RESET_FILMS();
+         g_awardCeremonies = 2;
+     }},
+    {"grades and settings at their ends", [] {
+         g_films[1].grade = GRADE_Z;
+         g_films[1].setting = SETTING_EPIC;
+         g_films[2].grade = GRADE_A;
+         g_films[2].setting = SETTING_SPACE;
+     }},
+    {"options not chosen in a film in use", [] {
+         FilmRecord& f = g_films[kOwnedFilm];
+         f.filmFormat = INDEX_NONE;
+         f.costumeLevel = INDEX_NONE;
+         f.makeupLevel = INDEX_NONE;
+         f.soundLevel = INDEX_NONE;
+         f.soundFxLevel = INDEX_NONE;
+         f.cgiLevel = INDEX_NONE;
+         f.specialFxLevel = INDEX_NONE;
+     }},
+    {"options at their tops", [] {
+         FilmRecord& f = g_films[kOwnedFilm];
+         f.filmFormat = FORMAT_70MM;
+         f.costumeLevel = 2;
+         f.makeupLevel = 2;
+         f.soundLevel = 3;
+         f.soundFxLevel = 3;
+         f.cgiLevel = 3;
+         f.specialFxLevel = 3;
+         f.awardCount = 10;
+     }},
+    {"genre levels 0 and 5", [] {
+         for (int32_t g = 0; g < GENRE_COUNT; ++g) {
+             g_films[kOwnedFilm].genreLevels[g] = g % 2 == 0 ? LEVEL_NONE : LEVEL_TOTAL;
+         }
+     }},
+    {"people at the ends of their scales", [] {
+         for (int32_t k = 0; k < 2; ++k) {
+             PersonRecord& p = g_people[200 + k];
+             for (int32_t& skill : p.genreSkills) {
+                 skill = k == 0 ? 0 : 5;
+             }
+             for (int32_t& skill : p.settingSkills) {
+                 skill = k == 0 ? 0 : 5;
+             }
+             p.trait = k == 0 ? 0 : 9;
+             p.starLevel = k == 0 ? 0 : 5;
+         }
+     }},
+    {"strategies 0 and 4", [] {
+         g_companies[0].strategy = 0;
+         g_companies[7].strategy = 4;
+     }},
+};
+
+TEST_F(SaveGame, EveryValueTheGameWritesLoadsBack) {
+    for (const GoodValue& good : kGoodValues) {
+        FillGame(1);
+        good.set();
+        ASSERT_EQ(SAVE_GAME(0), 1) << good.what;
+        const std::vector<uint8_t> saved = ReadBytes("saves/sav0.sav");
+        FillGame(4);
+        debug_.clear();
+        EXPECT_EQ(LOAD_GAME(0), 1) << good.what << ": " << debug_.text();
+        ASSERT_EQ(SAVE_GAME(0), 1);
+        EXPECT_TRUE(ReadBytes("saves/sav0.sav") == saved) << good.what;
+    }
+}
+
+// A date text that fills its field loads; the pages then find it ended.
+TEST_F(SaveGame, LoadedDateTextEndsWithinItsField) {
+    ASSERT_EQ(SAVE_GAME(0), 1);
+    std::vector<uint8_t> file = ReadBytes("saves/sav0.sav");
+    std::memset(file.data(), 'x', 260);
+    WriteBytes("saves/sav0.sav", file);
+    ASSERT_EQ(LOAD_GAME(0), 1);
+    EXPECT_EQ(std::strlen(g_saveHeader.dateText), 259u);
+    EXPECT_EQ(g_saveHeader.dateText[0], 'x');
 }
 
 TEST_F(SaveGame, AFailedWriteKeepsTheOldSave) {

@@ -142,9 +142,38 @@ TEST_F(OptionsFile, FilesOfTheWrongSizeOverwriteTheDefaultsWithTheBytesTheyHave)
 
         Bytes expected = kDefaultBytes;
         std::copy_n(file.begin(), std::min(c.size, expected.size()), expected.begin());
+        // The byte flags the file reached hold 1, not its non-zero bytes.
+        const size_t firstFlag = offsetof(OptionsBlock, shadows);
+        for (size_t flag = firstFlag; flag <= offsetof(OptionsBlock, autosave); ++flag) {
+            expected[flag] = expected[flag] != 0 ? 1 : 0;
+        }
         EXPECT_EQ(BytesOf(g_options), expected) << c.size;
         EXPECT_EQ(debug_.text().find("zok.opt") != std::string::npos, c.reported) << c.size;
     }
+}
+
+// A flag is flipped by exclusive-or with 1: read as 7 it would flip to 6 and
+// stay on, so every non-zero flag byte loads as 1.
+TEST_F(OptionsFile, FlagBytesLoadAsZeroOrOne) {
+    const size_t flags[] = {offsetof(OptionsBlock, shadows),     offsetof(OptionsBlock, tutorial),
+                            offsetof(OptionsBlock, weeklyReport), offsetof(OptionsBlock, tooltips),
+                            offsetof(OptionsBlock, screensOnly),  offsetof(OptionsBlock, autosave)};
+    for (const size_t flag : flags) {
+        Bytes bytes = kDefaultBytes;
+        bytes[flag] = 7;
+        WriteFile("saves/zok.opt", bytes);
+        g_options = OPTIONS_DEFAULTS;
+        ASSERT_EQ(LOAD_OPTIONS(), 1) << flag;
+        Bytes expected = kDefaultBytes;
+        expected[flag] = 1;
+        EXPECT_EQ(BytesOf(g_options), expected) << flag;
+    }
+    // The reserved bytes act on nothing and are kept as stored.
+    Bytes bytes = kDefaultBytes;
+    bytes[offsetof(OptionsBlock, spareBytes)] = 7;
+    WriteFile("saves/zok.opt", bytes);
+    ASSERT_EQ(LOAD_OPTIONS(), 1);
+    EXPECT_EQ(g_options.spareBytes[0], 7);
 }
 
 TEST_F(OptionsFile, AMissingFileLeavesTheOptionsAlone) {
