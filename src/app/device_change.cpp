@@ -10,6 +10,7 @@
 #include "core/debug_output.h"
 #include "media/bitmap_font.h"
 #include "media/mesh_object.h"
+#include "media/vertex_animation.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void CGameApp::KeepPictureForDeviceChange() {
             s_keptResources.push_back({slot, resource->clone != nullptr});
         }
     }
+    // Their CPU frames stay; only the old device's buffers go.
+    RELEASE_ANIMATION_BUFFERS();
 }
 
 void CGameApp::RestorePictureAfterDeviceChange() {
@@ -102,5 +105,6 @@ void CGameApp::RestorePictureAfterDeviceChange() {
     }
     s_keptSprites.clear();
     s_keptResources.clear();
+    REBUILD_ANIMATION_BUFFERS();
     SelectCursor(currentCursor);
 }

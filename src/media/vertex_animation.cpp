@@ -210,6 +210,32 @@ void FREE_ANIMATIONS() {
     }
 }
 
+void RELEASE_ANIMATION_BUFFERS() {
+    for (auto& row : g_anxFrameBuffers) {
+        for (IDirect3DVertexBuffer8*& buffer : row) {
+            if (buffer != nullptr) {
+                buffer->Release();
+                buffer = nullptr;
+            }
+        }
+    }
+}
+
+void REBUILD_ANIMATION_BUFFERS() {
+    for (int32_t slot = 0; slot < ANX_SLOT_COUNT; ++slot) {
+        for (int32_t f = 0; f < ANX_MAX_FRAMES; ++f) {
+            if (g_anxFrames[f][slot] == nullptr || g_anxFrameBuffers[f][slot] != nullptr) continue;
+            g_anxFrameBuffers[f][slot] = MakeFrameBuffer(g_anxFrames[f][slot], g_anxVertexCount[slot]);
+            if (g_anxFrameBuffers[f][slot] == nullptr) {
+                // A slot with a missing frame cannot be stepped through.
+                DEBUG_PRINT_LINE("Animation frames could not be made on the new device.");
+                FREE_ANIMATION_SLOT(slot);
+                break;
+            }
+        }
+    }
+}
+
 void ADVANCE_SHADER_CLOCKS() {
     g_shaderTime += kShaderTimeStep;
     for (SceneObject& object : g_app.sceneObjects) {

@@ -56,6 +56,11 @@ int32_t LOAD_ANX(const char* fileName, int32_t meshResource, int32_t slot);
 // Frees the frames of one slot (0..7; any other is ignored).
 void FREE_ANIMATION_SLOT(int32_t slot);
 void FREE_ANIMATIONS();
+// A device change: the frames' vertex buffers belong to the device, so they
+// are released before the old device goes and made again from the CPU
+// copies on the new one. The frames themselves stay.
+void RELEASE_ANIMATION_BUFFERS();
+void REBUILD_ANIMATION_BUFFERS();
 // Steps every animated scene object in use by g_animDeltaTime through the
 // frames of its slot and advances the shader clock.
 void ADVANCE_SHADER_CLOCKS();

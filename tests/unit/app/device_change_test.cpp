@@ -15,10 +15,12 @@
 #include "media/bitmap_font.h"
 #include "media/mesh_object.h"
 #include "media/resource_store.h"
+#include "media/vertex_animation.h"
 #include "media/vertex_shaders.h"
 #include "platform/base/win_base.h"
 #include "platform/win/controls.h"
 #include "ui/modes.h"
+#include "unit/anim/anim_fixture.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr int32_t kStorePictureSlot = 6;
 constexpr int32_t kOwnPictureSlot = 7;
 constexpr int32_t kMeshSlot = 0;
 constexpr int32_t kHolderSlot = 1;
+constexpr int32_t kAnimSlot = 2;
 
 // One draw: whose texture it showed, its triangles and vertex format.
 struct DrawnItem {
@@ -60,6 +63,7 @@ protected:
 
     void TearDown() override {
         PlatSetDialogScript(nullptr, nullptr);
+        FREE_ANIMATIONS();
         g_modeReady = 0;
         g_app.TearDownDirect3D();
         DESTROY_GAME_APP();
@@ -86,6 +90,14 @@ protected:
         CSpriteObject* ownPicture = g_app.sprites[kOwnPictureSlot];
         ownPicture->LoadImage(g_app.device, &g_app.caps, "interface\\go.tga", 0, {0, 32, 32, 0}, 32, 32, 0, 1);
         ownPicture->PlaceScaled(400.0f, 300.0f, 2.0f);
+        // An animation of the store's mesh: its frame buffers are the
+        // device's too.
+        AnxSpec anx;
+        anx.vertexCount = g_app.resources[kMeshSlot]->vertexCount;
+        const std::vector<uint8_t> bytes = anx.Bytes();
+        std::ofstream("walk.anx", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_EQ(LOAD_ANX("walk.anx", kMeshSlot, kAnimSlot), 1);
         g_modeReady = 1;
     }
 
@@ -149,6 +161,15 @@ protected:
         EXPECT_EQ(g_app.resourceCount, 2);
         for (int32_t shader = 0; shader < SHADER_FILE_COUNT; ++shader) {
             EXPECT_NE(g_vertexShaders[shader], 0u) << shader;
+        }
+        for (int32_t f = 0; f < 2; ++f) {
+            IDirect3DVertexBuffer8* frame = g_anxFrameBuffers[f][kAnimSlot];
+            ASSERT_NE(frame, nullptr) << f;
+            IDirect3DDevice8* owner = nullptr;
+            ASSERT_EQ(frame->GetDevice(&owner), D3D_OK);
+            EXPECT_EQ(owner, g_app.device) << f;
+            owner->Release();
+            EXPECT_EQ(g_anxFrames[f][kAnimSlot][0].x, AnxSpec::Position(f, 0, 0)) << f;
         }
     }
 
