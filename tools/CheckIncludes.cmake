@@ -1,6 +1,7 @@
 # Fails when an #include breaks the layering: platform/base includes only
 # itself; platform/ never includes the game's folders; core/ and game/ include
-# only themselves and platform/base; no folder but platform/ names SDL, GL,
+# only themselves and platform/base; lot/walk_* (the walk graph's library)
+# includes only itself, core/ and platform/base; no folder but platform/ names SDL, GL,
 # EGL, ImGui, FluidSynth, libjpeg or libpng.
 #   -DROOT=<source tree>
 
@@ -8,7 +9,11 @@ set(outside_libs "SDL|GL/|GLES|EGL/|KHR/|imgui|fluidsynth|jpeglib|jerror|png\\.h
 set(failures "")
 
 function(check_folder folder allowed_quoted)
-  file(GLOB_RECURSE files ${ROOT}/src/${folder}/*.cpp ${ROOT}/src/${folder}/*.h)
+  set(pattern "*")
+  if(ARGC GREATER 2)
+    set(pattern "${ARGV2}")
+  endif()
+  file(GLOB_RECURSE files ${ROOT}/src/${folder}/${pattern}.cpp ${ROOT}/src/${folder}/${pattern}.h)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
@@ -43,6 +48,8 @@ foreach(sub win d3d d3dx dmusic jpeg)
 endforeach()
 check_folder(core "core/;platform/base/")
 check_folder(game "game/;core/;platform/base/")
+# The walk graph's library stands on core/ alone.
+check_folder(lot "lot/walk_;core/;platform/base/" "walk_*")
 foreach(sub app media lot ui editor)
   check_folder(${sub} "app/;media/;lot/;ui/;editor/;game/;core/;platform/")
 endforeach()
