@@ -1,6 +1,7 @@
 // The two mouse cursors, drawn as filled outlines with a dark rim. The hot
 // spot is the top-left pixel, so both point there: the arrow's tip is pixel
-// (0, 0) and the hand's index finger ends at the top-left corner.
+// (0, 0), and so is the tip of the hand's index finger, which rises along the
+// picture's left edge and is rounded off towards the right.
 #include <cmath>
 #include <numbers>
 
@@ -18,22 +19,31 @@ struct Point {
 
 using Outline = std::vector<Point>;
 
-// Rounded rectangle with corner radius r, as a polygon.
-Outline RoundedBox(double left, double top, double right, double bottom, double r) {
+// Corner radii of a box, clockwise from the top right.
+struct Corners {
+    double topRight, bottomRight, bottomLeft, topLeft;
+};
+
+// Rectangle with rounded corners, as a polygon.
+Outline RoundedBox(double left, double top, double right, double bottom, const Corners& radii) {
     Outline points;
     const struct {
-        double cx, cy, from;
-    } corners[4] = {{right - r, top + r, -90.0},
-                    {right - r, bottom - r, 0.0},
-                    {left + r, bottom - r, 90.0},
-                    {left + r, top + r, 180.0}};
+        double r, cx, cy, from;
+    } corners[4] = {{radii.topRight, right - radii.topRight, top + radii.topRight, -90.0},
+                    {radii.bottomRight, right - radii.bottomRight, bottom - radii.bottomRight, 0.0},
+                    {radii.bottomLeft, left + radii.bottomLeft, bottom - radii.bottomLeft, 90.0},
+                    {radii.topLeft, left + radii.topLeft, top + radii.topLeft, 180.0}};
     for (const auto& c : corners) {
         for (int32_t step = 0; step <= 6; ++step) {
             const double angle = (c.from + step * 15.0) * std::numbers::pi / 180.0;
-            points.push_back({c.cx + r * std::cos(angle), c.cy + r * std::sin(angle)});
+            points.push_back({c.cx + c.r * std::cos(angle), c.cy + c.r * std::sin(angle)});
         }
     }
     return points;
+}
+
+Outline RoundedBox(double left, double top, double right, double bottom, double r) {
+    return RoundedBox(left, top, right, bottom, Corners{r, r, r, r});
 }
 
 // A pixel belongs to the outline when its centre lies inside (even-odd rule).
@@ -98,7 +108,9 @@ void DrawHand(MediaImage* image) {
     PaintPart(RoundedBox(10.0, 9.0, 15.0, 17.5, 2.4), image);
     PaintPart(RoundedBox(14.0, 10.0, 19.5, 18.0, 2.4), image);
     PaintPart(RoundedBox(2.0, 15.5, 13.5, 21.0, 2.6), image);    // thumb across them
-    PaintPart(RoundedBox(0.0, 0.0, 7.0, 17.5, 3.4), image);      // index finger
+    // The index finger: a small radius at the hot spot keeps pixel (0, 0)
+    // inside the tip; the far side of the tip is rounded like a fingertip.
+    PaintPart(RoundedBox(0.0, 0.0, 7.0, 17.5, Corners{5.0, 3.4, 3.4, 1.0}), image);
     PaintPart(RoundedBox(1.5, 24.0, 17.5, 30.0, 1.0), image);    // cuff
 }
 

@@ -1,7 +1,10 @@
 // The three font sheets: one glyph per cell of a 20-column grid, white with
 // alpha from the glyph's coverage, drawn with FreeType from the text face.
 // Each glyph is sized so that its ink stays inside its advance width, with
-// one clear column to spare, so neighbouring glyphs never touch.
+// one clear column to spare, so neighbouring glyphs never touch. In the two
+// larger fonts the digits and the symbols as wide as a digit are widened
+// towards their advance: the face's own are much narrower than the tables'
+// widths, which left gaps inside figures such as "$12.5 M".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -48,13 +51,31 @@ struct SheetStyle {
     double textPixels;  // the face's size, in pixels to the em
     double widening;    // horizontal size over vertical size
     int32_t baseline;   // cell row the baseline lies on (counted from the top)
+    bool widenFigures;  // digits and digit-wide symbols fill their advance
 };
 
 const SheetStyle kStyles[3] = {
-    {32, 24, g_fontWidthsE, 23.25, 1.15, 18},
-    {24, 16, g_fontWidthsF, 15.25, 1.2, 12},
-    {24, 16, g_fontWidthsG, 11.5, 1.08, 11},
+    {32, 24, g_fontWidthsE, 23.25, 1.15, 18, true},
+    {24, 16, g_fontWidthsF, 15.25, 1.2, 12, true},
+    {24, 16, g_fontWidthsG, 11.5, 1.08, 11, false},
 };
+
+// A widened figure leaves this many clear columns in its advance, one on
+// each side once centred, the spacing of the letters around it.
+constexpr int32_t kFigureSpareColumns = 2;
+// Past this much widening a figure would look bold beside the letters.
+constexpr double kMostWidening = 1.6;
+
+bool IsFigure(const SheetStyle& style, int32_t code) {
+    if (!style.widenFigures) {
+        return false;
+    }
+    if (code >= '0' && code <= '9') {
+        return true;
+    }
+    const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    return code > ' ' && code < kFirstHighCode && !letter && style.widths[code] >= style.widths['0'];
+}
 
 uint32_t CodePoint(int32_t code) {
     return code < kFirstHighCode ? static_cast<uint32_t>(code)
@@ -70,20 +91,28 @@ struct Glyph {
     std::vector<uint8_t> coverage;
 };
 
-// Hinted at the style's size times sizeScale, then narrowed by xScale: the
-// narrowing comes after the hinter, so a narrowed glyph keeps the stem weight
-// of its neighbours.
-bool RenderGlyph(FT_Face face, const SheetStyle& style, uint32_t codePoint, double sizeScale,
-                 double xScale, Glyph* glyph) {
-    const double yPixels = style.textPixels * sizeScale;
-    const double xPixels = yPixels * style.widening;
+// How one glyph is scaled from its style's size.
+struct GlyphScale {
+    double size = 1.0;   // both ways, before the hinter
+    double x = 1.0;      // narrowing, after the hinter
+    double widen = 1.0;  // widening, before the hinter
+};
+
+// Hinted at the style's size times scale.size (and its width times
+// scale.widen), then narrowed by scale.x: the narrowing comes after the
+// hinter, so a narrowed glyph keeps the stem weight of its neighbours, and a
+// widened one is hinted at its own width, its stems on whole pixels.
+bool RenderGlyph(FT_Face face, const SheetStyle& style, uint32_t codePoint, const GlyphScale& scale,
+                 Glyph* glyph) {
+    const double yPixels = style.textPixels * scale.size;
+    const double xPixels = yPixels * style.widening * scale.widen;
     const FT_F26Dot6 width = std::lround(xPixels * 64.0);
     const FT_F26Dot6 height = std::lround(yPixels * 64.0);
     if (FT_Set_Char_Size(face, width, height, 72, 72) != 0) {
         return false;
     }
     FT_Matrix narrow;
-    narrow.xx = static_cast<FT_Fixed>(std::lround(xScale * 65536.0));
+    narrow.xx = static_cast<FT_Fixed>(std::lround(scale.x * 65536.0));
     narrow.xy = 0;
     narrow.yx = 0;
     narrow.yy = 0x10000;
@@ -110,31 +139,53 @@ bool RenderGlyph(FT_Face face, const SheetStyle& style, uint32_t codePoint, doub
     return true;
 }
 
+bool FitsTheCellHeight(const SheetStyle& style, const Glyph& glyph) {
+    const int32_t top = style.baseline - glyph.top;
+    return top >= 0 && top + glyph.rows <= style.cellHeight;
+}
+
+// A figure fitted at scale, widened in small steps for as long as it stays
+// within its advance less kFigureSpareColumns; the widest that does is kept.
+void WidenFigure(FT_Face face, const SheetStyle& style, int32_t code, GlyphScale scale, Glyph* glyph) {
+    const int32_t target = style.widths[code] - kFigureSpareColumns;
+    Glyph wider;
+    while (glyph->width < target && scale.widen * 1.03 <= kMostWidening) {
+        scale.widen *= 1.03;
+        if (!RenderGlyph(face, style, CodePoint(code), scale, &wider) || wider.width > target ||
+            !FitsTheCellHeight(style, wider)) {
+            return;
+        }
+        *glyph = wider;
+    }
+}
+
 // Renders code, shrinking it until it fits the cell's height (accented
 // capitals, re-hinted at the smaller size) and narrowing it until its ink fits
 // the advance less one column. Narrowing keeps a letter as tall as its
 // neighbours; past kMostNarrowing a glyph (mostly a symbol in a slim cell)
-// is made smaller instead, so that it keeps its shape.
+// is made smaller instead, so that it keeps its shape. A figure is then
+// widened towards its advance.
 constexpr double kMostNarrowing = 0.6;
 
 bool FitGlyph(FT_Face face, const SheetStyle& style, int32_t code, Glyph* glyph) {
     const int32_t inkLimit = std::max(1, style.widths[code] - 1);
-    double sizeScale = 1.0;
-    double xScale = 1.0;
+    GlyphScale scale;
     for (int32_t attempt = 0; attempt < 100; ++attempt) {
-        if (!RenderGlyph(face, style, CodePoint(code), sizeScale, xScale, glyph)) {
+        if (!RenderGlyph(face, style, CodePoint(code), scale, glyph)) {
             return false;
         }
-        const int32_t top = style.baseline - glyph->top;
-        const bool shortEnough = top >= 0 && top + glyph->rows <= style.cellHeight;
+        const bool shortEnough = FitsTheCellHeight(style, *glyph);
         const bool narrowEnough = glyph->width <= inkLimit;
         if (shortEnough && narrowEnough) {
+            if (IsFigure(style, code)) {
+                WidenFigure(face, style, code, scale, glyph);
+            }
             return true;
         }
-        if (!shortEnough || xScale * 0.97 < kMostNarrowing) {
-            sizeScale *= 0.97;
+        if (!shortEnough || scale.x * 0.97 < kMostNarrowing) {
+            scale.size *= 0.97;
         } else {
-            xScale *= 0.97;
+            scale.x *= 0.97;
         }
     }
     return false;

@@ -165,11 +165,23 @@ bool ENCODE_MEDIA(const MediaImage& image, MediaFormat format, std::vector<uint8
         return true;
     case MEDIA_JPEG:
         return ENCODE_JPEG(image, MEDIA_JPEG_QUALITY, out);
+    case MEDIA_JPT_PAIR:  // two files: ENCODE_JPT_PAIR
     case MEDIA_WAV:
     case MEDIA_MIDI:
         break;  // not pictures: their composers write them whole
     }
     return false;
+}
+
+bool ENCODE_JPT_PAIR(const MediaImage& image, std::vector<uint8_t>* colour,
+                     std::vector<uint8_t>* alpha) {
+    MediaImage mask = image;
+    for (uint32_t& pixel : mask.pixels) {
+        const uint32_t a = pixel >> 24;
+        pixel = 0xFF000000u | (a << 16) | (a << 8) | a;
+    }
+    *alpha = ENCODE_TGA(mask, 24, true);
+    return ENCODE_JPEG(image, MEDIA_JPEG_QUALITY, colour);
 }
 
 int32_t WRITE_IF_CHANGED(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mediagen.h"
 
@@ -19,14 +21,33 @@ int Usage() {
     return 1;
 }
 
-// The bytes of one file: a sound or music file from its composer, a picture
-// drawn at its size and then encoded.
-bool Make(const MediaContext& context, const MediaDecl& decl, std::vector<uint8_t>* bytes) {
+// One file to write: its runtime-folder path and its bytes.
+struct MediaOutput {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// The name of a picture pair with its first ".jpt" changed to extension,
+// as the game's loader derives the two halves.
+std::string PairHalfName(const char* name, const char* extension) {
+    std::string half = name;
+    const size_t at = half.find(".jpt");
+    if (at != std::string::npos) {
+        half.replace(at, 4, extension);
+    }
+    return half;
+}
+
+// The files of one declaration: a sound or music file from its composer, a
+// picture drawn at its size and then encoded, a picture pair as its two halves.
+bool Make(const MediaContext& context, const MediaDecl& decl, std::vector<MediaOutput>* outputs) {
     if (decl.compose != nullptr) {
-        if (!decl.compose(decl.variant, bytes) || bytes->empty()) {
+        std::vector<uint8_t> bytes;
+        if (!decl.compose(decl.variant, &bytes) || bytes.empty()) {
             std::fprintf(stderr, "mediagen: %s could not be composed\n", decl.name);
             return false;
         }
+        outputs->push_back({decl.name, std::move(bytes)});
         return true;
     }
     MediaImage image;
@@ -37,10 +58,23 @@ bool Make(const MediaContext& context, const MediaDecl& decl, std::vector<uint8_
         std::fprintf(stderr, "mediagen: %s could not be drawn\n", decl.name);
         return false;
     }
-    if (!ENCODE_MEDIA(image, decl.format, bytes)) {
+    if (decl.format == MEDIA_JPT_PAIR) {
+        MediaOutput colour{PairHalfName(decl.name, ".jpg"), {}};
+        MediaOutput alpha{PairHalfName(decl.name, ".tga"), {}};
+        if (colour.name == decl.name || !ENCODE_JPT_PAIR(image, &colour.bytes, &alpha.bytes)) {
+            std::fprintf(stderr, "mediagen: %s could not be encoded\n", decl.name);
+            return false;
+        }
+        outputs->push_back(std::move(colour));
+        outputs->push_back(std::move(alpha));
+        return true;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ENCODE_MEDIA(image, decl.format, &bytes)) {
         std::fprintf(stderr, "mediagen: %s could not be encoded\n", decl.name);
         return false;
     }
+    outputs->push_back({decl.name, std::move(bytes)});
     return true;
 }
 
@@ -48,17 +82,18 @@ int Generate(const MediaContext& context, const std::filesystem::path& outFolder
     int32_t count = 0;
     const MediaDecl* list = MEDIA_LIST(&count);
     for (int32_t i = 0; i < count; ++i) {
-        const MediaDecl& decl = list[i];
-        std::vector<uint8_t> bytes;
-        if (!Make(context, decl, &bytes)) {
+        std::vector<MediaOutput> outputs;
+        if (!Make(context, list[i], &outputs)) {
             return 1;
         }
-        const int32_t written = WRITE_IF_CHANGED(outFolder / decl.name, bytes);
-        if (written < 0) {
-            return 1;
-        }
-        if (written > 0) {
-            std::printf("mediagen: wrote %s\n", decl.name);
+        for (const MediaOutput& output : outputs) {
+            const int32_t written = WRITE_IF_CHANGED(outFolder / output.name, output.bytes);
+            if (written < 0) {
+                return 1;
+            }
+            if (written > 0) {
+                std::printf("mediagen: wrote %s\n", output.name.c_str());
+            }
         }
     }
     return 0;

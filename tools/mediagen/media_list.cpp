@@ -1,5 +1,6 @@
-// The default media set, one line a file. A new file is a new line: its name
-// as the game spells it and how it is made. Pictures give their size, how
+// The default media set, one line a file (a picture pair's line makes its
+// two files). A new file is a new line: its name as the game spells it and
+// how it is made. Pictures give their size, how
 // they are stored and which kind of drawing makes them; sounds and music
 // give their composer.
 #include "mediagen.h"
@@ -28,6 +29,23 @@ const MediaDecl kMedia[] = {
     Picture("interface/go.tga", 64, 26, MEDIA_TGA32, DRAW_BUTTON, 1),
     Picture("interface/cancel.tga", 102, 26, MEDIA_TGA32, DRAW_BUTTON, 2),
     Picture("interface/arrows.tga", 72, 18, MEDIA_TGA32, DRAW_ICON_SHEET, 0),
+    Picture("interface/numsqrsb.tga", 90, 18, MEDIA_TGA32, DRAW_BUTTON_STRIP, 0),
+    Picture("interface/lrbuts.tga", 98, 26, MEDIA_TGA32, DRAW_BUTTON_STRIP, 1),
+    Picture("interface/udbuts.tga", 98, 26, MEDIA_TGA32, DRAW_BUTTON_STRIP, 2),
+    Picture("interface/cashbuts.tga", 159, 36, MEDIA_TGA32, DRAW_BUTTON_STRIP, 3),
+    Picture("interface/relbuts.tga", 285, 64, MEDIA_TGA32, DRAW_BUTTON_STRIP, 4),
+    Picture("interface/uswdbuts.tga", 285, 64, MEDIA_TGA32, DRAW_BUTTON_STRIP, 5),
+    Picture("interface/bar.tga", 800, 18, MEDIA_TGA32, DRAW_ROW_FRAME, 0),
+    Picture("interface/barhl.tga", 800, 18, MEDIA_TGA32, DRAW_ROW_FRAME, 1),
+    Picture("interface/bar2.tga", 18, 800, MEDIA_TGA32, DRAW_ROW_FRAME, 0),
+    Picture("interface/person1.tga", 18, 18, MEDIA_TGA32, DRAW_RATING_ICON, 0),
+    Picture("interface/person2.tga", 18, 18, MEDIA_TGA32, DRAW_RATING_ICON, 1),
+    Picture("interface/person3.tga", 18, 18, MEDIA_TGA32, DRAW_RATING_ICON, 2),
+    Picture("interface/speed1.tga", 18, 18, MEDIA_TGA32, DRAW_RATING_ICON, 3),
+    Picture("interface/speed2.tga", 18, 18, MEDIA_TGA32, DRAW_RATING_ICON, 4),
+    Picture("interface/speed3.tga", 18, 18, MEDIA_TGA32, DRAW_RATING_ICON, 5),
+    Picture("interface/inbuts.tga", 192, 32, MEDIA_TGA32, DRAW_LOT_AREA_ICONS, 0),
+    Picture("interface/conf.jpt", 800, 600, MEDIA_JPT_PAIR, DRAW_DIALOG_BOX, 0),
     Sound("wav/PrStart.wav", MEDIA_WAV, COMPOSE_INTRO_SOUND, 0),
     Sound("wav/PrLoop.wav", MEDIA_WAV, COMPOSE_INTRO_SOUND, 1),
     Sound("wav/PrEnd.wav", MEDIA_WAV, COMPOSE_INTRO_SOUND, 2),

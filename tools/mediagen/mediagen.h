@@ -19,15 +19,18 @@ struct MediaImage {
     std::vector<uint32_t> pixels;
 };
 
-// How a file is stored. The 24-bit run-length form is the alpha half of a
-// colour-and-alpha picture pair; JPEG carries the colour half and full-screen
-// pictures. WAV and MIDI files are made whole by their composer.
+// How a file is stored. JPEG carries full-screen pictures. A picture pair
+// (a name ending ".jpt") is written as two files beside each other: the
+// colour as a JPEG under ".jpg" and the alpha as a 24-bit run-length TGA
+// under ".tga", whose red byte the game reads as the alpha. WAV and MIDI
+// files are made whole by their composer.
 enum MediaFormat : int32_t {
     MEDIA_TGA32,
     MEDIA_TGA32_RLE,
     MEDIA_TGA24,
     MEDIA_TGA24_RLE,
     MEDIA_JPEG,
+    MEDIA_JPT_PAIR,
     MEDIA_WAV,
     MEDIA_MIDI,
 };
@@ -78,12 +81,41 @@ bool DRAW_PANEL(const MediaContext& context, int32_t variant, MediaImage* out);
 bool DRAW_BUTTON(const MediaContext& context, int32_t variant, MediaImage* out);
 bool DRAW_ICON_SHEET(const MediaContext& context, int32_t variant, MediaImage* out);
 
+// The building screens' strips of labelled cells (pictures.cpp): tab strips
+// with a normal upper and a chosen lower row, button pairs cut in halves, the
+// numbered squares.
+bool DRAW_BUTTON_STRIP(const MediaContext& context, int32_t variant, MediaImage* out);
+
+// Small pictures of the screens (icons.cpp): the translucent row frames
+// (variants 0 across, 1 highlighted, 2 upright), the rating icons (variants
+// 0..2 one to three figures, 3..5 one to three chevrons) and the six lot-area
+// icons in a row, lit (variant 0).
+bool DRAW_ROW_FRAME(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_RATING_ICON(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_LOT_AREA_ICONS(const MediaContext& context, int32_t variant, MediaImage* out);
+
+// One lot area's pictogram in a size x size square at (left, top): 0 front
+// buildings, 1 development, 2 pre-production, 3 production, 4 post-production,
+// 5 release; lit is the look of the chosen area. Kept for the top bar's
+// picture, which draws the same row unlit.
+bool DRAW_LOT_AREA_ICON(MediaImage* image, int32_t left, int32_t top, int32_t size, int32_t area,
+                        bool lit);
+
+// The confirm dialog's box over a clear screen (dialogs.cpp), written as a
+// picture pair.
+bool DRAW_DIALOG_BOX(const MediaContext& context, int32_t variant, MediaImage* out);
+
 // Encoders (image_files.cpp). TGA: true colour, stored top row first, 8 alpha
 // bits at 32-bit depth; run-length packets never cross a row, which the game's
 // own reader relies on. 24-bit drops alpha; JPEG drops alpha, fixed quality.
 std::vector<uint8_t> ENCODE_TGA(const MediaImage& image, int32_t depth, bool runLength);
 bool ENCODE_JPEG(const MediaImage& image, int32_t quality, std::vector<uint8_t>* out);
 bool ENCODE_MEDIA(const MediaImage& image, MediaFormat format, std::vector<uint8_t>* out);
+
+// A picture pair: the colour as JPEG, the alpha as a 24-bit run-length TGA
+// whose three bytes all hold it (grey, so the file reads as the mask it is).
+bool ENCODE_JPT_PAIR(const MediaImage& image, std::vector<uint8_t>* colour,
+                     std::vector<uint8_t>* alpha);
 
 // 1 written, 0 already identical, -1 failure (message printed). Writes through
 // a temporary file renamed over the old one, so a reader never sees half a file.

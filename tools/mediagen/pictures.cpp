@@ -1,113 +1,16 @@
 // The interface's picture kinds: a full-screen background, a flat panel with
-// a frame and an optional title, a button with a label, and a sheet of icon
-// cells. Each kind draws from a small table of members (the variant picks
-// one), so a new picture of a known kind is a table line and a list line.
+// a frame and an optional title, a button with a label, a sheet of icon
+// cells and a strip of labelled cells (tabs, button pairs, number squares).
+// Each kind draws from a small table of members (the variant picks one), so
+// a new picture of a known kind is a table line and a list line.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "mediagen.h"
+#include "drawing.h"
 
 namespace {
-
-// A colour scheme: the fill's gradient from top to bottom, the frame, a
-// highlight along the upper edges, and the text.
-struct PictureScheme {
-    uint32_t top;
-    uint32_t bottom;
-    uint32_t frame;
-    uint32_t light;
-    uint32_t text;
-};
-
-constexpr PictureScheme kStudio = {0xFF1B2A4Au, 0xFF0A1020u, 0xFFC9A24Au, 0xFF5B6E9Au, 0xFFFFF4D6u};
-constexpr PictureScheme kGold = {0xFFF2D27Au, 0xFFB8862Eu, 0xFF4A3210u, 0xFFFFF2C0u, 0xFF2A1A06u};
-constexpr PictureScheme kGreen = {0xFF7CC46Au, 0xFF2F7A2Cu, 0xFF14361Au, 0xFFD2F5C4u, 0xFFFFFFFFu};
-constexpr PictureScheme kRed = {0xFFD8685Au, 0xFF8A2420u, 0xFF3A0E0Cu, 0xFFF8C8C0u, 0xFFFFFFFFu};
-
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    uint32_t out = 0;
-    for (int32_t shift = 0; shift < 32; shift += 8) {
-        const double ca = (a >> shift) & 0xFFu;
-        const double cb = (b >> shift) & 0xFFu;
-        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
-    }
-    return out;
-}
-
-uint32_t& At(MediaImage* image, int32_t x, int32_t y) {
-    return image->pixels[static_cast<size_t>(y) * image->width + x];
-}
-
-// Lays colour over the pixel with the given coverage 0..1; the pixel's own
-// alpha rises with it, so text and frames stay opaque on a clear picture.
-void Blend(MediaImage* image, int32_t x, int32_t y, uint32_t colour, double coverage) {
-    if (x < 0 || y < 0 || x >= image->width || y >= image->height || coverage <= 0.0) {
-        return;
-    }
-    uint32_t& pixel = At(image, x, y);
-    const uint32_t alpha = std::max(pixel >> 24, static_cast<uint32_t>(std::lround(coverage * 255.0)));
-    pixel = (Mix(pixel, colour, coverage) & 0x00FFFFFFu) | (alpha << 24);
-}
-
-// The scheme's gradient, its frame of the given thickness and the highlight
-// inside the frame's upper and left edges, over the rectangle.
-void FillFramed(MediaImage* image, int32_t left, int32_t top, int32_t width, int32_t height,
-                const PictureScheme& scheme, int32_t frame) {
-    for (int32_t y = 0; y < height; ++y) {
-        const double t = height > 1 ? static_cast<double>(y) / (height - 1) : 0.0;
-        const uint32_t fill = Mix(scheme.top, scheme.bottom, t);
-        for (int32_t x = 0; x < width; ++x) {
-            const bool onFrame = x < frame || y < frame || x >= width - frame || y >= height - frame;
-            const bool onLight = frame > 0 && !onFrame && (x == frame || y == frame);
-            At(image, left + x, top + y) = onFrame ? scheme.frame : onLight ? scheme.light : fill;
-        }
-    }
-}
-
-// One line of text in the face at the given pixel height, centred on
-// (centreX, centreY) by its advance and the face's ascent and descent.
-bool DrawText(const MediaContext& context, MediaImage* image, const char* text, int32_t pixels,
-              double centreX, double centreY, uint32_t colour) {
-    FT_Face face = context.face;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-        return false;
-    }
-    double advance = 0.0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (FT_Load_Char(face, static_cast<unsigned char>(*c), FT_LOAD_DEFAULT) != 0) {
-            return false;
-        }
-        advance += face->glyph->advance.x / 64.0;
-    }
-    const double ascent = face->size->metrics.ascender / 64.0;
-    const double descent = -face->size->metrics.descender / 64.0;
-    double penX = std::round(centreX - advance / 2.0);
-    const double baseline = std::round(centreY + (ascent - descent) / 2.0);
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (FT_Load_Char(face, static_cast<unsigned char>(*c), FT_LOAD_RENDER) != 0) {
-            return false;
-        }
-        const FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap& bitmap = slot->bitmap;
-        if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
-            return false;
-        }
-        const int32_t x0 = static_cast<int32_t>(penX) + slot->bitmap_left;
-        const int32_t y0 = static_cast<int32_t>(baseline) - slot->bitmap_top;
-        for (uint32_t y = 0; y < bitmap.rows; ++y) {
-            const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-            for (uint32_t x = 0; x < bitmap.width; ++x) {
-                Blend(image, x0 + static_cast<int32_t>(x), y0 + static_cast<int32_t>(y), colour,
-                      row[x] / 255.0);
-            }
-        }
-        penX += slot->advance.x / 64.0;
-    }
-    return true;
-}
 
 // ---- Backgrounds ----------------------------------------------------------------
 
@@ -119,7 +22,7 @@ struct BackgroundDecl {
 // 0: the loading picture. The loading screen writes its two lines in the
 // lower third, so that band stays plain.
 constexpr BackgroundDecl kBackgrounds[] = {
-    {"Rostavell", &kStudio},
+    {"Rostavell", &SCHEME_STUDIO},
 };
 
 // A strip of film across the picture: a dark band with sprocket holes.
@@ -129,7 +32,7 @@ void DrawFilmStrip(MediaImage* image, int32_t top, int32_t height) {
             const int32_t holeY = (y - top) % (height - 6);
             const bool hole = (holeY >= 3 && holeY < 9) && ((x % 24) >= 6 && (x % 24) < 16) &&
                               (y - top < 12 || y - top >= height - 12);
-            At(image, x, y) = hole ? 0xFF6A7390u : 0xFF05070Cu;
+            PIXEL_AT(image, x, y) = hole ? 0xFF6A7390u : 0xFF05070Cu;
         }
     }
 }
@@ -145,7 +48,7 @@ struct PanelDecl {
 
 // 0: the tutorial's message panel (its title and lines are sprite texts).
 constexpr PanelDecl kPanels[] = {
-    {200, 256, nullptr, &kStudio},
+    {200, 256, nullptr, &SCHEME_STUDIO},
 };
 
 struct ButtonDecl {
@@ -155,9 +58,9 @@ struct ButtonDecl {
 
 // 0 the offer button, 1 GO, 2 Cancel.
 constexpr ButtonDecl kButtons[] = {
-    {"Offer", &kGold},
-    {"GO", &kGreen},
-    {"Cancel", &kRed},
+    {"Offer", &SCHEME_GOLD},
+    {"GO", &SCHEME_GREEN},
+    {"Cancel", &SCHEME_RED},
 };
 
 // An icon: a filled triangle pointing one way.
@@ -177,46 +80,13 @@ struct IconSheetDecl {
 
 // 0: the arrows: less, back (up), more, on (down).
 constexpr IconSheetDecl kIconSheets[] = {
-    {18, 18, "<^>v", &kGold},
+    {18, 18, "<^>v", &SCHEME_GOLD},
 };
 
-// Supersampled half-plane test of a triangle, 4 x 4 samples a pixel.
-void FillTriangle(MediaImage* image, const double (&p)[3][2], uint32_t colour) {
-    auto side = [&](int32_t i, double x, double y) {
-        const double* a = p[i];
-        const double* b = p[(i + 1) % 3];
-        return (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]);
-    };
-    const double area = side(0, p[2][0], p[2][1]);
-    for (int32_t y = 0; y < image->height; ++y) {
-        for (int32_t x = 0; x < image->width; ++x) {
-            int32_t inside = 0;
-            for (int32_t sy = 0; sy < 4; ++sy) {
-                for (int32_t sx = 0; sx < 4; ++sx) {
-                    const double px = x + (sx + 0.5) / 4.0;
-                    const double py = y + (sy + 0.5) / 4.0;
-                    bool in = true;
-                    for (int32_t i = 0; i < 3; ++i) {
-                        in = in && side(i, px, py) * area >= 0.0;
-                    }
-                    inside += in ? 1 : 0;
-                }
-            }
-            Blend(image, x, y, colour, inside / 16.0);
-        }
-    }
-}
-
-void DrawIcon(MediaImage* image, int32_t left, int32_t top, int32_t width, int32_t height,
-              char shape, const PictureScheme& scheme) {
-    FillFramed(image, left, top, width, height, scheme, 1);
-    const double l = left + 4.0;
-    const double t = top + 4.0;
-    const double r = left + width - 4.0;
-    const double b = top + height - 4.0;
+// The triangle of an arrow shape inside the box l, t .. r, b.
+void ArrowTriangle(char shape, double l, double t, double r, double b, double (&points)[3][2]) {
     const double cx = (l + r) / 2.0;
     const double cy = (t + b) / 2.0;
-    double points[3][2];
     switch (shape) {
     case ICON_LEFT:
         points[0][0] = r, points[0][1] = t, points[1][0] = l, points[1][1] = cy;
@@ -235,61 +105,194 @@ void DrawIcon(MediaImage* image, int32_t left, int32_t top, int32_t width, int32
         points[2][0] = r, points[2][1] = t;
         break;
     }
-    FillTriangle(image, points, scheme.text);
 }
 
-template <typename T, size_t N>
-const T* Member(const T (&table)[N], int32_t variant, const char* kind) {
-    if (variant < 0 || static_cast<size_t>(variant) >= N) {
-        std::fprintf(stderr, "mediagen: no %s %d\n", kind, variant);
-        return nullptr;
+void DrawIcon(MediaImage* image, int32_t left, int32_t top, int32_t width, int32_t height,
+              char shape, const PictureScheme& scheme) {
+    FILL_FRAMED(image, left, top, width, height, scheme, 1);
+    double points[3][2];
+    ArrowTriangle(shape, left + 4.0, top + 4.0, left + width - 4.0, top + height - 4.0, points);
+    FILL_TRIANGLE(image, points, scheme.text);
+}
+
+// ---- Button strips ---------------------------------------------------------------
+
+// One cell of a strip: where it lies across the picture, what it says, and
+// an arrow shape drawn before the label (0 for none).
+struct StripCell {
+    int32_t left;
+    int32_t width;
+    const char* label;
+    char arrow;
+};
+
+// A strip: its cells, each rowHeight high; with two rows the upper is the
+// normal look and the lower the chosen one. The labels share one size, the
+// largest up to labelPixels at which each fits its cell.
+struct ButtonStripDecl {
+    const StripCell* cells;
+    int32_t cellCount;
+    int32_t rowHeight;
+    int32_t rows;
+    const PictureScheme* normal;
+    const PictureScheme* chosen;
+    int32_t labelPixels;
+};
+
+// A number square: a pale tile with a dark figure, plain beside the gold
+// buttons, so a row of squares reads as a level, not as something to press.
+constexpr PictureScheme kSquare = {0xFFFDFBF4u, 0xFFE2DCCBu, 0xFF3A3428u, 0xFFFFFFFFu, 0xFF1A1814u};
+
+constexpr StripCell kNumberSquares[] = {
+    {0, 18, "1", 0}, {18, 18, "2", 0}, {36, 18, "3", 0}, {54, 18, "4", 0}, {72, 18, "5", 0},
+};
+// The halves are cut at x 0..49 and 50..98 (one screen cuts the right one at
+// 49..96), so column 49 lies between them.
+constexpr StripCell kPageButtons[] = {
+    {0, 49, "Prev", ICON_LEFT},
+    {50, 48, "Next", ICON_RIGHT},
+};
+constexpr StripCell kRowButtons[] = {
+    {0, 49, "Up", ICON_UP},
+    {50, 48, "Down", ICON_DOWN},
+};
+constexpr StripCell kMoneySteps[] = {
+    {0, 53, "$10K", 0},
+    {53, 53, "$100K", 0},
+    {106, 53, "$1M", 0},
+};
+// In cell order; the screens map them to the filters 0, 2 and 1.
+constexpr StripCell kFilmFilters[] = {
+    {0, 95, "All films", 0},
+    {95, 95, "Never shown", 0},
+    {190, 95, "Now showing", 0},
+};
+constexpr StripCell kMarkets[] = {
+    {0, 95, "US", 0},
+    {95, 95, "International", 0},
+    {190, 95, "DVD / Video", 0},
+};
+
+template <size_t N>
+constexpr ButtonStripDecl Strip(const StripCell (&cells)[N], int32_t rowHeight, int32_t rows,
+                                const PictureScheme* normal, const PictureScheme* chosen,
+                                int32_t labelPixels) {
+    return {cells, static_cast<int32_t>(N), rowHeight, rows, normal, chosen, labelPixels};
+}
+
+// 0 the numbered squares, 1 previous / next, 2 up / down, 3 the money steps,
+// 4 the film filters, 5 the markets.
+constexpr ButtonStripDecl kButtonStrips[] = {
+    Strip(kNumberSquares, 18, 1, &kSquare, &kSquare, 14),
+    Strip(kPageButtons, 26, 1, &SCHEME_GOLD, &SCHEME_GOLD, 12),
+    Strip(kRowButtons, 26, 1, &SCHEME_GOLD, &SCHEME_GOLD, 12),
+    Strip(kMoneySteps, 18, 2, &SCHEME_PLAIN, &SCHEME_GOLD, 12),
+    Strip(kFilmFilters, 32, 2, &SCHEME_PLAIN, &SCHEME_GOLD, 13),
+    Strip(kMarkets, 32, 2, &SCHEME_PLAIN, &SCHEME_GOLD, 13),
+};
+
+// The room a cell's contents leave on each side, and what an arrow takes.
+double CellMargin(const StripCell& cell) {
+    return std::max(4.0, std::floor(cell.width / 16.0));
+}
+double ArrowWidth(int32_t rowHeight) {
+    return std::round(rowHeight * 0.3);
+}
+constexpr double kArrowGap = 3.0;
+
+// The room a cell leaves for its label.
+double LabelRoom(const StripCell& cell, int32_t rowHeight) {
+    const double arrow = cell.arrow != 0 ? ArrowWidth(rowHeight) + kArrowGap : 0.0;
+    return cell.width - 2.0 * CellMargin(cell) - arrow;
+}
+
+// The largest label size up to the strip's at which every label fits its cell.
+int32_t StripLabelPixels(const MediaContext& context, const ButtonStripDecl& decl) {
+    for (int32_t pixels = decl.labelPixels; pixels >= 7; --pixels) {
+        bool fits = true;
+        for (int32_t i = 0; i < decl.cellCount && fits; ++i) {
+            const double width = LABEL_WIDTH(context, decl.cells[i].label, pixels);
+            fits = width >= 0.0 && width <= LabelRoom(decl.cells[i], decl.rowHeight);
+        }
+        if (fits) {
+            return pixels;
+        }
     }
-    return &table[variant];
+    return 0;
+}
+
+// One cell in one look: a framed tile (a chosen tab with a heavier frame),
+// then the arrow and the label centred together, the arrow on the side it
+// points to when it points across.
+bool DrawStripCell(const MediaContext& context, MediaImage* image, const StripCell& cell,
+                   int32_t top, int32_t rowHeight, const PictureScheme& scheme, bool chosen,
+                   int32_t pixels) {
+    FILL_FRAMED(image, cell.left, top, cell.width, rowHeight, scheme, chosen ? 2 : 1);
+    const double labelWidth = LABEL_WIDTH(context, cell.label, pixels);
+    if (labelWidth < 0.0) {
+        return false;
+    }
+    const double arrowWidth = cell.arrow != 0 ? ArrowWidth(rowHeight) : 0.0;
+    const double group = labelWidth + (cell.arrow != 0 ? arrowWidth + kArrowGap : 0.0);
+    const double start = cell.left + (cell.width - group) / 2.0;
+    const double centreY = top + rowHeight / 2.0;
+    const bool arrowAfter = cell.arrow == ICON_RIGHT;
+    const double labelLeft =
+        cell.arrow != 0 && !arrowAfter ? start + arrowWidth + kArrowGap : start;
+    if (cell.arrow != 0) {
+        const double l = std::round(arrowAfter ? start + labelWidth + kArrowGap : start);
+        const double t = std::round(centreY - arrowWidth / 2.0);
+        double points[3][2];
+        ArrowTriangle(cell.arrow, l, t, l + arrowWidth, t + arrowWidth, points);
+        FILL_TRIANGLE(image, points, scheme.text);
+    }
+    return DRAW_LABEL(context, image, cell.label, pixels, labelLeft + labelWidth / 2.0, centreY,
+                      scheme.text);
 }
 
 }  // namespace
 
 bool DRAW_BACKGROUND(const MediaContext& context, int32_t variant, MediaImage* out) {
-    const BackgroundDecl* decl = Member(kBackgrounds, variant, "background");
+    const BackgroundDecl* decl = TABLE_MEMBER(kBackgrounds, variant, "background");
     if (decl == nullptr) {
         return false;
     }
-    out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0);
-    FillFramed(out, 0, 0, out->width, out->height, *decl->scheme, 0);
+    CLEAR_PICTURE(out, 0);
+    FILL_FRAMED(out, 0, 0, out->width, out->height, *decl->scheme, 0);
     const int32_t stripHeight = out->height / 10;
     DrawFilmStrip(out, out->height / 8, stripHeight);
     const int32_t titleTop = out->height / 8 + stripHeight;
-    return DrawText(context, out, decl->title, out->height / 8, out->width / 2.0,
-                    titleTop + out->height / 7.0, decl->scheme->frame);
+    return DRAW_TEXT(context, out, decl->title, out->height / 8, out->width / 2.0,
+                     titleTop + out->height / 7.0, decl->scheme->frame);
 }
 
 bool DRAW_PANEL(const MediaContext& context, int32_t variant, MediaImage* out) {
-    const PanelDecl* decl = Member(kPanels, variant, "panel");
+    const PanelDecl* decl = TABLE_MEMBER(kPanels, variant, "panel");
     if (decl == nullptr || decl->width > out->width || decl->height > out->height) {
         return false;
     }
-    out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0);
-    FillFramed(out, 0, 0, decl->width, decl->height, *decl->scheme, 2);
+    CLEAR_PICTURE(out, 0);
+    FILL_FRAMED(out, 0, 0, decl->width, decl->height, *decl->scheme, 2);
     if (decl->title == nullptr) {
         return true;
     }
-    return DrawText(context, out, decl->title, 16, decl->width / 2.0, 14.0, decl->scheme->text);
+    return DRAW_TEXT(context, out, decl->title, 16, decl->width / 2.0, 14.0, decl->scheme->text);
 }
 
 bool DRAW_BUTTON(const MediaContext& context, int32_t variant, MediaImage* out) {
-    const ButtonDecl* decl = Member(kButtons, variant, "button");
+    const ButtonDecl* decl = TABLE_MEMBER(kButtons, variant, "button");
     if (decl == nullptr) {
         return false;
     }
-    out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0);
-    FillFramed(out, 0, 0, out->width, out->height, *decl->scheme, 1);
+    CLEAR_PICTURE(out, 0);
+    FILL_FRAMED(out, 0, 0, out->width, out->height, *decl->scheme, 1);
     const int32_t pixels = std::max(8, out->height * 6 / 10);
-    return DrawText(context, out, decl->label, pixels, out->width / 2.0, out->height / 2.0,
-                    decl->scheme->text);
+    return DRAW_TEXT(context, out, decl->label, pixels, out->width / 2.0, out->height / 2.0,
+                     decl->scheme->text);
 }
 
 bool DRAW_ICON_SHEET(const MediaContext&, int32_t variant, MediaImage* out) {
-    const IconSheetDecl* decl = Member(kIconSheets, variant, "icon sheet");
+    const IconSheetDecl* decl = TABLE_MEMBER(kIconSheets, variant, "icon sheet");
     if (decl == nullptr) {
         return false;
     }
@@ -298,10 +301,40 @@ bool DRAW_ICON_SHEET(const MediaContext&, int32_t variant, MediaImage* out) {
         std::fprintf(stderr, "mediagen: icon sheet %d does not fit its picture\n", variant);
         return false;
     }
-    out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0);
+    CLEAR_PICTURE(out, 0);
     for (int32_t cell = 0; cell < cells; ++cell) {
         DrawIcon(out, cell * decl->cellWidth, 0, decl->cellWidth, decl->cellHeight,
                  decl->icons[cell], *decl->scheme);
+    }
+    return true;
+}
+
+bool DRAW_BUTTON_STRIP(const MediaContext& context, int32_t variant, MediaImage* out) {
+    const ButtonStripDecl* decl = TABLE_MEMBER(kButtonStrips, variant, "button strip");
+    if (decl == nullptr) {
+        return false;
+    }
+    const StripCell& last = decl->cells[decl->cellCount - 1];
+    if (last.left + last.width > out->width || decl->rowHeight * decl->rows > out->height) {
+        std::fprintf(stderr, "mediagen: button strip %d does not fit its picture\n", variant);
+        return false;
+    }
+    const int32_t pixels = StripLabelPixels(context, *decl);
+    if (pixels == 0) {
+        std::fprintf(stderr, "mediagen: the labels of button strip %d do not fit\n", variant);
+        return false;
+    }
+    // A column between two cells takes the frame's colour: some screens cut
+    // a half one column wide of its cell, and no cut may show a hole.
+    CLEAR_PICTURE(out, decl->normal->frame);
+    for (int32_t row = 0; row < decl->rows; ++row) {
+        const bool chosen = row == 1;
+        for (int32_t i = 0; i < decl->cellCount; ++i) {
+            if (!DrawStripCell(context, out, decl->cells[i], row * decl->rowHeight, decl->rowHeight,
+                               chosen ? *decl->chosen : *decl->normal, chosen, pixels)) {
+                return false;
+            }
+        }
     }
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include "core/language.h"
 #include "core/text_format.h"
+#include "media/font_widths.h"
 #include "media_files.h"
 #include "platform/base/win_base.h"
 #include "platform/jpeg/jpeg_library.h"
@@ -338,6 +339,33 @@ bool HasExactName(const fs::path& path) {
     return false;
 }
 
+// A JPEG of the runtime folder decoded as the game decodes it: top-down rows
+// of blue, green, red.
+bool DecodeGameJpeg(const char* name, int32_t* width, int32_t* height, std::vector<uint8_t>* bgr) {
+    const std::string path = (fs::path(ROSTAVELL_GAME_DIR) / name).string();
+    PlatJpegProperties props = {};
+    if (PlatJpegInit(&props) != PLAT_JPEG_OK) {
+        return false;
+    }
+    props.jpegFile = path.c_str();
+    bool ok = PlatJpegRead(&props, PLAT_JPEG_READ_PARAMS) == PLAT_JPEG_OK;
+    if (ok) {
+        *width = props.jpegWidth;
+        *height = props.jpegHeight;
+        bgr->assign(static_cast<size_t>(*width) * *height * 3, 0);
+        props.outBytes = bgr->data();
+        props.outWidth = *width;
+        props.outHeight = *height;
+        props.outChannels = 3;
+        props.outColor = PLAT_JPEG_COLOR_BGR;
+        props.outPadBytes = 0;
+        props.jpegColor = props.jpegChannels == 1 ? PLAT_JPEG_COLOR_GREY : PLAT_JPEG_COLOR_YCBCR;
+        ok = PlatJpegRead(&props, PLAT_JPEG_READ_WHOLE_IMAGE) == PLAT_JPEG_OK;
+    }
+    PlatJpegFree(&props);
+    return ok;
+}
+
 TgaImage LoadGameImage(const char* name) {
     TgaImage image;
     std::string why;
@@ -346,11 +374,14 @@ TgaImage LoadGameImage(const char* name) {
     return image;
 }
 
-bool CellHasInk(const TgaImage& sheet, int32_t code, int32_t cellWidth, int32_t cellHeight) {
+// Whether any texel of the code's cell from column `fromColumn` on (counted
+// from the cell's left) has ink; the part of a cell below the sheet has none.
+bool CellHasInk(const TgaImage& sheet, int32_t code, int32_t cellWidth, int32_t cellHeight,
+                int32_t fromColumn = 0) {
     const int32_t left = (code % 20) * cellWidth;
     const int32_t top = (code / 20) * cellHeight;
-    for (int32_t y = top; y < top + cellHeight; ++y) {
-        for (int32_t x = left; x < left + cellWidth; ++x) {
+    for (int32_t y = top; y < std::min(top + cellHeight, sheet.height); ++y) {
+        for (int32_t x = left + fromColumn; x < std::min(left + cellWidth, sheet.width); ++x) {
             if ((sheet.pixels[static_cast<size_t>(y) * sheet.width + x] >> 24) != 0) {
                 return true;
             }
@@ -373,6 +404,7 @@ TEST(MediaCheck, EveryImageIsPresentUnderItsExactNameWithItsSizeAndDepth) {
             EXPECT_EQ(props.jpegWidth, file.width);
             EXPECT_EQ(props.jpegHeight, file.height);
             EXPECT_EQ(props.jpegChannels * 8, file.depth);
+            EXPECT_EQ(file.type, 0);
             PlatJpegFree(&props);
             continue;
         }
@@ -382,6 +414,167 @@ TEST(MediaCheck, EveryImageIsPresentUnderItsExactNameWithItsSizeAndDepth) {
         EXPECT_EQ(image.width, file.width);
         EXPECT_EQ(image.height, file.height);
         EXPECT_EQ(image.depth, file.depth);
+        EXPECT_EQ(image.type, file.type);
+    }
+}
+
+// The game reads a pair's alpha only as a run-length 24-bit TGA of its
+// colour image's size.
+TEST(MediaCheck, PicturePairHalvesAreTheSameSize) {
+    for (const char* pair : kMediaPicturePairs) {
+        SCOPED_TRACE(pair);
+        const std::string stem = std::string(pair).substr(0, std::strlen(pair) - 4);
+        int32_t width = 0;
+        int32_t height = 0;
+        std::vector<uint8_t> colour;
+        ASSERT_TRUE(DecodeGameJpeg((stem + ".jpg").c_str(), &width, &height, &colour));
+        const TgaImage alpha = LoadGameImage((stem + ".tga").c_str());
+        EXPECT_EQ(alpha.type, 10);
+        EXPECT_EQ(alpha.depth, 24);
+        EXPECT_EQ(alpha.width, width);
+        EXPECT_EQ(alpha.height, height);
+    }
+}
+
+// The confirm dialog writes its caption, title, lines and buttons over one
+// box and leaves the screen around it to show through; shown without its
+// alpha (screens only), the colour around the box is dark.
+TEST(MediaCheck, ConfirmDialogPictureIsOpaqueOverItsBoxOnly) {
+    constexpr int32_t kLeft = 200;
+    constexpr int32_t kTop = 125;
+    constexpr int32_t kRight = 710;
+    constexpr int32_t kBottom = 365;
+    constexpr int32_t kJpegBleed = 16;  // how far the box's edge may smear in the JPEG
+    const TgaImage alpha = LoadGameImage("interface/conf.tga");
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> colour;
+    ASSERT_TRUE(DecodeGameJpeg("interface/conf.jpg", &width, &height, &colour));
+    ASSERT_EQ(alpha.width, 800);
+    ASSERT_EQ(alpha.height, 600);
+    ASSERT_EQ(width, 800);
+    ASSERT_EQ(height, 600);
+    int32_t wrongAlpha = 0;
+    int32_t brightOutside = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const bool inside = x >= kLeft && x < kRight && y >= kTop && y < kBottom;
+            const uint32_t red = (alpha.pixels[static_cast<size_t>(y) * width + x] >> 16) & 0xFFu;
+            wrongAlpha += red != (inside ? 255u : 0u) ? 1 : 0;
+            const bool farOutside = x < kLeft - kJpegBleed || x >= kRight + kJpegBleed ||
+                                    y < kTop - kJpegBleed || y >= kBottom + kJpegBleed;
+            const uint8_t* bgr = &colour[(static_cast<size_t>(y) * width + x) * 3];
+            if (farOutside && std::max({bgr[0], bgr[1], bgr[2]}) > 40) {
+                ++brightOutside;
+            }
+        }
+    }
+    EXPECT_EQ(wrongAlpha, 0);
+    EXPECT_EQ(brightOutside, 0);
+}
+
+// Every line ends in CR LF, the last too, since the store's reader drops a
+// last line without its CR; every line names a file of the set.
+TEST(MediaCheck, StoreListNamesEveryStorePictureOnCrLfLines) {
+    const fs::path path = fs::path(ROSTAVELL_GAME_DIR) / kMediaStoreList;
+    ASSERT_TRUE(HasExactName(path)) << path;
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    const std::string text(bytes.begin(), bytes.end());
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "line " << lines.size() + 1 << " has no CR LF";
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(line.empty());
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone CR or LF";
+        std::string file = line;
+        std::replace(file.begin(), file.end(), '\\', '/');
+        EXPECT_TRUE(HasExactName(fs::path(ROSTAVELL_GAME_DIR) / file));
+    }
+    ASSERT_FALSE(lines.empty());
+    for (const char* frame : kMediaRowFrames) {
+        EXPECT_NE(lines.front(), frame);
+    }
+    for (const char* picture : kMediaStorePictures) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), picture), lines.end()) << picture;
+    }
+}
+
+// The screens cut buttons, tabs, squares and icons out of their strips by
+// fixed rectangles (right and bottom exclusive; a rectangle may run past the
+// picture into the texture's empty padding). Each cut is opaque throughout,
+// no two cells of a row look alike, and a tab's chosen look (the lower row)
+// differs from its normal one.
+TEST(MediaCheck, StripsAreOpaqueWhereTheScreensCutThemAndEveryCellIsItsOwn) {
+    struct Cut {
+        int32_t left;
+        int32_t right;
+    };
+    const struct {
+        const char* name;
+        std::vector<Cut> cuts;
+        int32_t rowHeight;
+        int32_t rows;
+    } strips[] = {
+        {"interface/numsqrsb.tga", {{0, 18}, {18, 36}, {36, 54}, {54, 72}, {72, 90}}, 18, 1},
+        {"interface/lrbuts.tga", {{0, 49}, {50, 98}}, 26, 1},
+        {"interface/udbuts.tga", {{0, 49}, {50, 98}}, 26, 1},
+        {"interface/cashbuts.tga", {{0, 52}, {53, 105}, {106, 160}}, 18, 2},
+        {"interface/relbuts.tga", {{0, 95}, {95, 190}, {190, 285}}, 32, 2},
+        {"interface/uswdbuts.tga", {{0, 95}, {95, 190}, {190, 285}}, 32, 2},
+        {"interface/inbuts.tga",
+         {{0, 32}, {32, 64}, {64, 96}, {96, 128}, {128, 160}, {160, 192}},
+         32,
+         1},
+    };
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.name);
+        const TgaImage image = LoadGameImage(strip.name);
+        ASSERT_EQ(image.height, strip.rowHeight * strip.rows);
+        auto at = [&](int32_t x, int32_t y) {
+            return image.pixels[static_cast<size_t>(y) * image.width + x];
+        };
+        // Pixels that differ between two cells laid over each other.
+        auto differing = [&](const Cut& a, int32_t rowA, const Cut& b, int32_t rowB) {
+            int32_t count = 0;
+            const int32_t width = std::min(a.right, image.width) - a.left;
+            for (int32_t y = 0; y < strip.rowHeight; ++y) {
+                for (int32_t x = 0; x < width && b.left + x < image.width; ++x) {
+                    count += at(a.left + x, rowA * strip.rowHeight + y) !=
+                                     at(b.left + x, rowB * strip.rowHeight + y)
+                                 ? 1
+                                 : 0;
+                }
+            }
+            return count;
+        };
+        for (int32_t row = 0; row < strip.rows; ++row) {
+            for (size_t i = 0; i < strip.cuts.size(); ++i) {
+                const Cut& cut = strip.cuts[i];
+                SCOPED_TRACE("cell " + std::to_string(i) + " row " + std::to_string(row));
+                int32_t clear = 0;
+                for (int32_t y = row * strip.rowHeight; y < (row + 1) * strip.rowHeight; ++y) {
+                    for (int32_t x = cut.left; x < std::min(cut.right, image.width); ++x) {
+                        clear += (at(x, y) >> 24) != 0xFFu ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(clear, 0);
+                for (size_t j = 0; j < i; ++j) {
+                    EXPECT_GT(differing(cut, row, strip.cuts[j], row), strip.rowHeight)
+                        << "like cell " << j;
+                }
+                if (row == 1) {
+                    EXPECT_GT(differing(cut, 1, cut, 0), cut.right - cut.left)
+                        << "chosen as normal";
+                }
+            }
+        }
     }
 }
 
@@ -404,10 +597,11 @@ TEST(MediaCheck, FontSheetsAreWhiteGlyphsInTheirCells) {
         const char* name;
         int32_t cellWidth;
         int32_t cellHeight;
+        const int32_t* widths;
     } sheets[] = {
-        {"interface/Font1E.tga", 32, 24},
-        {"interface/Font1F.tga", 24, 16},
-        {"interface/Font1G.tga", 24, 16},
+        {"interface/Font1E.tga", 32, 24, g_fontWidthsE},
+        {"interface/Font1F.tga", 24, 16, g_fontWidthsF},
+        {"interface/Font1G.tga", 24, 16, g_fontWidthsG},
     };
     for (const auto& sheet : sheets) {
         SCOPED_TRACE(sheet.name);
@@ -425,22 +619,25 @@ TEST(MediaCheck, FontSheetsAreWhiteGlyphsInTheirCells) {
             EXPECT_TRUE(CellHasInk(image, code, sheet.cellWidth, sheet.cellHeight))
                 << "code " << code;
         }
+        // Cells are wider than the advances, and the next glyph is drawn at
+        // the advance: ink past it would be overdrawn by (or overlap) its
+        // neighbour. A code of no width is never drawn, so its cell is empty.
+        for (int32_t code = 0; code <= 255; ++code) {
+            EXPECT_FALSE(CellHasInk(image, code, sheet.cellWidth, sheet.cellHeight, sheet.widths[code]))
+                << "code " << code << " has ink at or past its advance " << sheet.widths[code];
+        }
     }
 }
 
-// The hot spot is the top-left pixel: both cursors point into that corner.
+// The hot spot is the top-left pixel: both cursors point there, the arrow
+// with its tip and the hand with its fingertip, which sit on that pixel.
 TEST(MediaCheck, CursorsPointAtTheirTopLeftCorner) {
     for (const char* name : {"interface/cursor.tga", "interface/cursor2.tga"}) {
         SCOPED_TRACE(name);
         const TgaImage image = LoadGameImage(name);
         ASSERT_EQ(image.pixels.size(), 32u * 32u);
-        bool cornerInk = false;
-        for (int32_t y = 0; y < 3; ++y) {
-            for (int32_t x = 0; x < 3; ++x) {
-                cornerInk = cornerInk || (image.pixels[y * 32 + x] >> 24) == 0xFF;
-            }
-        }
-        EXPECT_TRUE(cornerInk);
+        EXPECT_EQ(image.pixels[0] >> 24, 0xFFu);
+        EXPECT_EQ(image.pixels[32] >> 24, 0xFFu);  // the edge running down from it
         EXPECT_EQ(image.pixels[31 * 32 + 31] >> 24, 0u);
     }
 }

@@ -1,7 +1,7 @@
 // The generated files of the default media set, as the runtime folder holds
-// them (the game's names with '/'): pictures with the size and depth each is
-// read at, sounds and music with their format and length. A new generated
-// file adds a line here.
+// them (the game's names with '/'): pictures with the size, depth and TGA
+// type each is read at, sounds and music with their format and length. A new
+// generated file adds a line here (a picture pair adds both its halves).
 #pragma once
 
 #include <cstdint>
@@ -11,20 +11,63 @@ struct MediaImageFile {
     int32_t width;
     int32_t height;
     int32_t depth;  // a JPEG's is 24: three channels
+    int32_t type;   // TGA image type: 2 plain, 10 run-length; 0 for a JPEG
 };
 
 inline constexpr MediaImageFile kMediaImages[] = {
-    {"interface/Font1E.tga", 1024, 256, 32},
-    {"interface/Font1F.tga", 512, 256, 32},
-    {"interface/Font1G.tga", 512, 256, 32},
-    {"interface/cursor.tga", 32, 32, 32},
-    {"interface/cursor2.tga", 32, 32, 32},
-    {"interface/loading.jpg", 800, 600, 24},
-    {"interface/tutor.tga", 256, 256, 32},
-    {"interface/offer.tga", 80, 26, 32},
-    {"interface/go.tga", 64, 26, 32},
-    {"interface/cancel.tga", 102, 26, 32},
-    {"interface/arrows.tga", 72, 18, 32},
+    {"interface/Font1E.tga", 1024, 256, 32, 10},
+    {"interface/Font1F.tga", 512, 256, 32, 10},
+    {"interface/Font1G.tga", 512, 256, 32, 10},
+    {"interface/cursor.tga", 32, 32, 32, 2},
+    {"interface/cursor2.tga", 32, 32, 32, 2},
+    {"interface/loading.jpg", 800, 600, 24, 0},
+    {"interface/tutor.tga", 256, 256, 32, 2},
+    {"interface/offer.tga", 80, 26, 32, 2},
+    {"interface/go.tga", 64, 26, 32, 2},
+    {"interface/cancel.tga", 102, 26, 32, 2},
+    {"interface/arrows.tga", 72, 18, 32, 2},
+    {"interface/numsqrsb.tga", 90, 18, 32, 2},
+    {"interface/lrbuts.tga", 98, 26, 32, 2},
+    {"interface/udbuts.tga", 98, 26, 32, 2},
+    {"interface/cashbuts.tga", 159, 36, 32, 2},
+    {"interface/relbuts.tga", 285, 64, 32, 2},
+    {"interface/uswdbuts.tga", 285, 64, 32, 2},
+    {"interface/bar.tga", 800, 18, 32, 2},
+    {"interface/barhl.tga", 800, 18, 32, 2},
+    {"interface/bar2.tga", 18, 800, 32, 2},
+    {"interface/person1.tga", 18, 18, 32, 2},
+    {"interface/person2.tga", 18, 18, 32, 2},
+    {"interface/person3.tga", 18, 18, 32, 2},
+    {"interface/speed1.tga", 18, 18, 32, 2},
+    {"interface/speed2.tga", 18, 18, 32, 2},
+    {"interface/speed3.tga", 18, 18, 32, 2},
+    {"interface/inbuts.tga", 192, 32, 32, 2},
+    {"interface/conf.jpg", 800, 600, 24, 0},
+    {"interface/conf.tga", 800, 600, 24, 10},
+};
+
+// Picture pairs ("x.jpt": colour in x.jpg, alpha in the red byte of x.tga).
+inline constexpr const char* kMediaPicturePairs[] = {
+    "interface/conf.jpt",
+};
+
+// The store list both lot variants load, and the pictures the screens take
+// from the store, as the game spells them. The screens set a row frame's
+// alpha through its store index, and index 0 means the sprite's own
+// texture, so no frame may be the list's first line.
+inline constexpr char kMediaStoreList[] = "level/mesh3D.txt";
+inline constexpr const char* kMediaStorePictures[] = {
+    "interface\\numsqrsb.tga", "interface\\arrows.tga",   "interface\\bar.tga",
+    "interface\\barhl.tga",    "interface\\bar2.tga",     "interface\\person1.tga",
+    "interface\\person2.tga",  "interface\\person3.tga",  "interface\\speed1.tga",
+    "interface\\speed2.tga",   "interface\\speed3.tga",   "interface\\inbuts.tga",
+    "interface\\lrbuts.tga",   "interface\\udbuts.tga",   "interface\\cashbuts.tga",
+    "interface\\relbuts.tga",  "interface\\uswdbuts.tga",
+};
+inline constexpr const char* kMediaRowFrames[] = {
+    "interface\\bar.tga",
+    "interface\\barhl.tga",
+    "interface\\bar2.tga",
 };
 
 enum MediaSoundKind : int32_t {
@@ -59,7 +102,7 @@ inline constexpr MediaSoundFile kMediaSounds[] = {
 inline constexpr const char* kMediaDataFiles[] = {
     "english.txt", "films.txt", "actors.txt", "actress.txt", "dirs.txt", "scree.txt",
     "dop.txt", "editor.txt", "music.txt", "studio.txt", "inprod.txt",
-    "xdata/dummy.x",
+    "xdata/dummy.x", "level/mesh3D.txt",
     "shader/membrane.nvv", "shader/stand.nvv", "shader/halo1.nvv", "shader/morph.nvv",
     "shader/fishm.nvv",
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,22 @@ TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
             EXPECT_EQ(fs::last_write_time(first / name), old);
         }
     }
+}
+
+// The generator's list and the media check's lists name the same files, so
+// nothing is made that the check does not look at, and nothing is looked for
+// that is not made.
+TEST_F(MediaGenerator, WritesExactlyTheListedFiles) {
+    const fs::path out = folder_.path() / "out";
+    ASSERT_EQ(Run(out), 0);
+    std::set<std::string> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+        if (entry.is_regular_file()) {
+            written.insert(entry.path().lexically_relative(out).generic_string());
+        }
+    }
+    const std::vector<const char*> names = GeneratedNames();
+    EXPECT_EQ(written, std::set<std::string>(names.begin(), names.end()));
 }
 
 TEST_F(MediaGenerator, FailsWithoutItsFont) {
