@@ -40,8 +40,8 @@ inline std::filesystem::path GoldenPath(const std::string& name) {
 }
 
 // Reads a PNG as 0xAARRGGBB pixels, top row first.
-inline bool ReadGoldenPng(const std::filesystem::path& path, std::vector<uint32_t>* pixels, UINT* width,
-                          UINT* height) {
+inline bool ReadGoldenPng(const std::filesystem::path& path, std::vector<uint32_t>* pixels,
+                          UINT* width, UINT* height) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -60,8 +60,8 @@ inline bool ReadGoldenPng(const std::filesystem::path& path, std::vector<uint32_
 }
 
 // Writes 0xAARRGGBB pixels as an RGB PNG (the picture's alpha is not kept).
-inline bool WriteGoldenPng(const std::filesystem::path& path, const std::vector<uint32_t>& pixels, UINT width,
-                           UINT height) {
+inline bool WriteGoldenPng(const std::filesystem::path& path, const std::vector<uint32_t>& pixels,
+                           UINT width, UINT height) {
     std::vector<png_byte> rgb;
     rgb.reserve(pixels.size() * 3);
     for (uint32_t p : pixels) {
@@ -82,18 +82,18 @@ inline LRESULT GlScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-class GlScreenTest : public ::testing::Test {
+class GlScreenTest : public EmptyGame {
 protected:
     static constexpr const char* kWindowClass = "Screen Test Window";
 
     void SetUp() override {
-        ClearGame();
+        EmptyGame::SetUp();
         WNDCLASS windowClass{};
         windowClass.lpfnWndProc = GlScreenWindowProc;
         windowClass.lpszClassName = kWindowClass;
         RegisterClass(&windowClass);
-        window = CreateWindowEx(0, kWindowClass, "screen test", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                                nullptr, nullptr, nullptr);
+        window = CreateWindowEx(0, kWindowClass, "screen test", WS_POPUP | WS_VISIBLE, 0, 0, 800,
+                                600, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(driver.Open(PLAT_DEVICE_GL, window));
         debug.clear();
@@ -101,9 +101,11 @@ protected:
 
     void TearDown() override {
         driver.Close();
-        if (window != nullptr) DestroyWindow(window);
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
         UnregisterClass(kWindowClass, nullptr);
-        SET_RANDOM_SCRIPT(nullptr, 0);
+        EmptyGame::TearDown();
     }
 
     // One frame of what is set up, through the renderer, into `pixels`.
@@ -132,7 +134,8 @@ protected:
         const char* update = std::getenv("ROSTAVELL_UPDATE_GOLDENS");
         if (update != nullptr && std::strcmp(update, "1") == 0) {
             std::filesystem::create_directories(path.parent_path());
-            ASSERT_TRUE(WriteGoldenPng(path, got, area.width, area.height)) << "cannot write " << path;
+            ASSERT_TRUE(WriteGoldenPng(path, got, area.width, area.height))
+                << "cannot write " << path;
             std::printf("golden written: %s\n", path.string().c_str());
             return;
         }
@@ -152,8 +155,9 @@ protected:
                 near = near && std::abs(a - b) <= tolerance;
             }
             if (!near && ++wrong <= 5) {
-                ADD_FAILURE() << name << ": pixel " << area.x + i % area.width << ", " << area.y + i / area.width
-                              << " is " << std::hex << (got[i] & 0xFFFFFF) << ", golden " << (want[i] & 0xFFFFFF);
+                ADD_FAILURE() << name << ": pixel " << area.x + i % area.width << ", "
+                              << area.y + i / area.width << " is " << std::hex
+                              << (got[i] & 0xFFFFFF) << ", golden " << (want[i] & 0xFFFFFF);
             }
         }
         EXPECT_EQ(wrong, 0) << "pixels off the golden " << path << " by more than " << tolerance;

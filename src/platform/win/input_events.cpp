@@ -2,6 +2,7 @@
 // keys and key-message parameters, mouse messages in client coordinates, and
 // the window's own events. Also the key table and the accelerator table.
 #include <array>
+#include <initializer_list>
 
 #include "platform/win/win_internal.h"
 
@@ -453,6 +454,16 @@ void PlatTranslateEvent(const SDL_Event& event, std::vector<PlatQueuedMessage>* 
 
 void PlatApplyKeyOp(const PlatKeyOp& op) {
     ApplyOp(&g_sync, op, true);
+}
+
+void PlatSetKeyState(int virtualKey, bool held, bool toggled) {
+    if (virtualKey < 0 || virtualKey > 255) {
+        return;
+    }
+    for (KeyTable* table : {&g_async, &g_sync}) {
+        table->held[virtualKey] = held;
+        table->toggled[virtualKey] = toggled;
+    }
 }
 
 void PlatResetInput() {

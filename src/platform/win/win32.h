@@ -374,5 +374,9 @@ RECT PlatFitRect(int areaWidth, int areaHeight, int clientWidth, int clientHeigh
 void PlatGetDrawableSize(HWND window, int* width, int* height);
 // True when SDL's video driver shows nothing (offscreen, dummy).
 bool PlatHeadless();
+// Sets a key's held and toggled state in both key tables (GetAsyncKeyState
+// and GetKeyState), as no event can when there is no window: Shift, Caps Lock
+// and Insert in tests.
+void PlatSetKeyState(int virtualKey, bool held, bool toggled);
 // Destroys every window and quits SDL's video (end of the program, tests).
 void PlatShutdownWindows();
