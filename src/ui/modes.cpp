@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "core/debug_output.h"
 #include "core/options.h"
+#include "lot/shadows.h"
 #include "ui/hints.h"
 
 const int32_t g_buildingScreens[LOT_BUILDING_COUNT + 1] = {
@@ -182,6 +183,8 @@ void SWITCH_MODE(int32_t code) {
     g_app.ClearSprites();
     for (SceneObject& object : g_app.sceneObjects) {
         object.inUse = 0;
+        // The freed slot's shadow mesh goes with it; nothing else would release it.
+        RELEASE_OBJECT_SHADOW(&object);
     }
     g_app.SetViewport(0);
     g_mode = code;

@@ -17,6 +17,7 @@
 #include "media/vertex_animation.h"
 #include "media/vertex_shaders.h"
 #include "platform/d3d/d3d8.h"
+#include "support/mesh_slots.h"
 #include "support/null_device.h"
 #include "support/test_folder.h"
 
@@ -59,20 +60,6 @@ struct AnxSpec {
         return out;
     }
 };
-
-// Gives the mesh a managed index buffer holding the indices, as the store
-// builds it; the animations draw through it.
-template <size_t N>
-void GiveMeshIndices(IDirect3DDevice8* device, CMeshObject* mesh, const uint16_t (&indices)[N]) {
-    ASSERT_EQ(device->CreateIndexBuffer(sizeof(indices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED,
-                                        &mesh->indexBuffer),
-              D3D_OK);
-    BYTE* data = nullptr;
-    ASSERT_EQ(mesh->indexBuffer->Lock(0, 0, &data, 0), D3D_OK);
-    std::memcpy(data, indices, sizeof(indices));
-    mesh->indexBuffer->Unlock();
-    mesh->indexCount = static_cast<int32_t>(N);
-}
 
 class AnimFixture : public ::testing::Test {
 protected:
