@@ -4,4 +4,9 @@ int32_t g_visibleStripCount = 0;
 int32_t g_stripExtendStart = 0;
 int32_t g_stripExtendEnd = 0;
 
+uint8_t g_edgeScrollLeft = 0;
+uint8_t g_edgeScrollUp = 0;
+uint8_t g_edgeScrollRight = 0;
+uint8_t g_edgeScrollDown = 0;
+
 void UPDATE_EDGE_SCROLL() {}

@@ -10,5 +10,12 @@ extern int32_t g_visibleStripCount;
 extern int32_t g_stripExtendStart;
 extern int32_t g_stripExtendEnd;
 
+// 1 while the mouse is at that edge of the screen; the held-key camera
+// control pans while one is set.
+extern uint8_t g_edgeScrollLeft;
+extern uint8_t g_edgeScrollUp;
+extern uint8_t g_edgeScrollRight;
+extern uint8_t g_edgeScrollDown;
+
 // Sets the four edge-scroll flags from the mouse position.
 void UPDATE_EDGE_SCROLL();
