@@ -10,9 +10,11 @@
 #include "core/services.h"
 #include "lot/lot_mode.h"
 #include "platform/base/files.h"
+#include "ui/confirm_dialog.h"
 #include "ui/hints.h"
 #include "ui/modes.h"
 #include "ui/screen_widgets.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -56,6 +58,14 @@ void INSTALL_MODEL_SERVICES() {
     g_modelServices.openScreen = OPEN_SCREEN;
     g_modelServices.closeScreen = CLOSE_SCREEN;
     g_modelServices.showHint = SHOW_HINT;
+    g_modelServices.showSpriteChecked = SHOW_SPRITE_CHECKED;
+    g_modelServices.hideSpriteChecked = HIDE_SPRITE_CHECKED;
+    g_modelServices.setSpriteText = SET_SPRITE_TEXT;
+    g_modelServices.updateSpriteText = UPDATE_SPRITE_TEXT;
+    g_modelServices.hideSprite = HIDE_SPRITE;
+    g_modelServices.useWhiteTextColours = USE_WHITE_TEXT_COLOURS;
+    g_modelServices.wrapMessageText = WRAP_MESSAGE_TEXT;
+    g_modelServices.showConfirmDialog = SHOW_CONFIRM_DIALOG;
 }
 
 int32_t CHECK_LANGUAGE_FILE() {

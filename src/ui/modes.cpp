@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "lot/shadows.h"
 #include "ui/hints.h"
+#include "ui/text_entry.h"
 
 const int32_t g_buildingScreens[LOT_BUILDING_COUNT + 1] = {
     0,
@@ -176,6 +177,8 @@ void SEND_TO_MESSAGE_HANDLER(int32_t message, int32_t param) {
 }
 
 void SWITCH_MODE(int32_t code) {
+    // An open text field would keep taking keys after its sprites are gone.
+    DROP_TEXT_ENTRY();
     g_rightButton = 0;
     g_leftButton = 0;
     g_modeReady = 0;
@@ -226,6 +229,7 @@ void OPEN_SCREEN(int32_t id) {
 }
 
 void CLOSE_SCREEN() {
+    DROP_TEXT_ENTRY();  // as in SWITCH_MODE: the field goes with its sprites
     constexpr int32_t screenLayerFirst = 200;
     constexpr int32_t screenLayerLast = 1998;  // slot 1999 is not touched
     for (int32_t slot = screenLayerFirst; slot <= screenLayerLast; ++slot) {
