@@ -159,6 +159,8 @@ T ReadAt(const uint8_t* data, size_t at) {
 // and below it every absolute week (under 52,000,000) and every difference
 // of two of them stays far inside 32 bits.
 constexpr int32_t kMostYears = 1000000;
+// The last absolute week of the last year a save may hold.
+constexpr int32_t kLastWeekStamp = kMostYears * WEEKS_PER_YEAR - 1;
 constexpr int32_t kLastCostumeOption = 2;  // costume and make-up options 0..2
 constexpr int32_t kLastTrait = 9;          // traits are drawn 0..9
 constexpr int32_t kLastStrategy = 4;       // rival profiles 0..4
@@ -234,8 +236,17 @@ const FilmField kFilmFields[] = {
     {&FilmRecord::composer, {"composer", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
     {&FilmRecord::leadActor, {"lead actor", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
     {&FilmRecord::leadActress, {"lead actress", 0, PERSON_COUNT - 1, NoneIs::Allowed}},
+    // Weeks the rules subtract from the current one: a week of the game
+    // (999, "not yet", is one of them).
+    {&FilmRecord::shootStartWeek, {"shooting start week", 0, kLastWeekStamp, NoneIs::Refused}},
+    {&FilmRecord::releaseStartWeek, {"release start week", 0, kLastWeekStamp, NoneIs::Refused}},
+    {&FilmRecord::videoOrderWeek, {"video order week", 0, kLastWeekStamp, NoneIs::Refused}},
+    {&FilmRecord::usReleaseWeek, {"US release week", 0, kLastWeekStamp, NoneIs::Refused}},
+    {&FilmRecord::intReleaseWeek, {"international release week", 0, kLastWeekStamp, NoneIs::Refused}},
+    {&FilmRecord::videoReleaseWeek, {"video release week", 0, kLastWeekStamp, NoneIs::Refused}},
 };
 const FieldRange kGenreLevel = {"genre level", LEVEL_NONE, LEVEL_TOTAL, NoneIs::Refused};
+const FieldRange kPostStarted = {"post-production start week", 0, kLastWeekStamp, NoneIs::Refused};
 
 void CheckFilm(const FilmRecord& f, int32_t slot, Fault& fault) {
     const bool freeSlot = f.owner == INDEX_NONE;
@@ -253,6 +264,12 @@ void CheckFilm(const FilmRecord& f, int32_t slot, Fault& fault) {
     for (int32_t level : f.genreLevels) {
         if (!InRange(level, kGenreLevel, freeSlot)) {
             fault.Set("film", slot, kGenreLevel.name, level);
+            return;
+        }
+    }
+    for (int32_t week : f.postStarted) {
+        if (!InRange(week, kPostStarted, freeSlot)) {
+            fault.Set("film", slot, kPostStarted.name, week);
             return;
         }
     }

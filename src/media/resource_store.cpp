@@ -24,6 +24,26 @@ constexpr size_t LIST_NAME_LIMIT = 259;
 // The position of the character that turns "textures\" into "texture2\".
 constexpr size_t ALT_TEXTURE_MARK = 7;
 
+// A list can come from anywhere (players trade levels), so a name must stay
+// inside the game's folders: no absolute name and no ".." component.
+bool NamesOutsideGameFolders(const char* name) {
+    if (name[0] == '/' || name[0] == '\\') {
+        return true;
+    }
+    const char* component = name;
+    for (const char* p = name;; ++p) {
+        if (*p == '\0' || *p == '/' || *p == '\\') {
+            if (p - component == 2 && component[0] == '.' && component[1] == '.') {
+                return true;
+            }
+            if (*p == '\0') {
+                return false;
+            }
+            component = p + 1;
+        }
+    }
+}
+
 // With the alternative textures on, a name beginning with "tex" (of at least
 // eight characters) is taken from the low-detail folder.
 void MAP_ALT_TEXTURE_NAME(char* name) {
@@ -76,14 +96,19 @@ HRESULT CGameApp::LoadResourceList(const char* listFile, uint8_t countOnly, uint
         }
         const size_t lineEnd = static_cast<size_t>(static_cast<const char*>(found) - text);
         const size_t length = lineEnd - at;
+        char name[LIST_NAME_LIMIT + 1];
+        if (length <= LIST_NAME_LIMIT) {
+            std::memcpy(name, text + at, length);
+            name[length] = '\0';
+        }
         if (length > LIST_NAME_LIMIT) {
             DEBUG_PRINT_PAIR("Name too long in resource list", listFile);
+        } else if (NamesOutsideGameFolders(name)) {
+            // Neither counted nor loaded, so the progress still ends at 100.
+            DEBUG_PRINT_PAIR("Resource name outside the game's folders, not loaded:", name);
         } else if (countOnly) {
             g_loadTotal += 2;
         } else {
-            char name[LIST_NAME_LIMIT + 1];
-            std::memcpy(name, text + at, length);
-            name[length] = '\0';
             if (resourceCount >= RESOURCE_COUNT) {
                 DEBUG_PRINT_PAIR("Resource store full, not loaded:", name);
                 break;

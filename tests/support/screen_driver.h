@@ -38,6 +38,7 @@
 #include "media/mesh_object.h"
 #include "media/resource_store.h"
 #include "media/sprite_object.h"
+#include "platform/base/files.h"
 #include "platform/base/win_base.h"
 #include "platform/d3d/d3d8.h"
 #include "platform/win/win32.h"
@@ -60,10 +61,16 @@ inline std::filesystem::path ScreenGamePath(const std::string& gameName) {
 }
 
 // Copies one file of the runtime folder the build assembles into the working
-// folder under the same name.
+// folder under the same name. The source is found as the game opens files,
+// without regard to case: a list may spell a name otherwise than its file
+// (the store list's interface\pEpic.tga is the file interface/pepic.tga).
 inline ::testing::AssertionResult CopyGameFile(const std::string& gameName) {
-    const std::filesystem::path from =
-        std::filesystem::path(ROSTAVELL_GAME_DIR) / ScreenGamePath(gameName);
+    char found[PLAT_PATH_MAX];
+    const std::string spelled = std::string(ROSTAVELL_GAME_DIR) + "/" + gameName;
+    if (!PlatResolvePath(spelled.c_str(), PLAT_PATH_READ, found, sizeof(found))) {
+        return ::testing::AssertionFailure() << "no file " << spelled;
+    }
+    const std::filesystem::path from = found;
     const std::filesystem::path to = ScreenGamePath(gameName);
     std::error_code error;
     if (to.has_parent_path()) {

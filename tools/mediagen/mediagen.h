@@ -105,6 +105,25 @@ bool DRAW_LOT_AREA_ICON(MediaImage* image, int32_t left, int32_t top, int32_t si
 // picture pair.
 bool DRAW_DIALOG_BOX(const MediaContext& context, int32_t variant, MediaImage* out);
 
+// The top bar (top_bar.cpp): the film panel at the top left with its window
+// for the poster and its three film buttons (variant 0); the bar at the top
+// right with the unlit lot-area row, the week and menu buttons, the camera
+// buttons and the hole for the clock (variant 0); the clock faces, whose hand
+// stands at variant 1..7 sevenths of the week.
+bool DRAW_FILM_PANEL(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_TOP_BAR_PANEL(const MediaContext& context, int32_t variant, MediaImage* out);
+bool DRAW_CLOCK_FACE(const MediaContext& context, int32_t variant, MediaImage* out);
+
+// The film posters (posters.cpp), one banner per setting: variants 0..4 epic,
+// historical, at sea, current day, space; 5..9 the same dimmed, for a film of
+// another lot area. Each keeps two calm bands for the title and status line.
+constexpr int32_t POSTER_SETTINGS = 5;
+bool DRAW_POSTER(const MediaContext& context, int32_t variant, MediaImage* out);
+
+// The plan of the lot's six areas with their buildings and paths
+// (lot_plan.cpp), laid out so that the map marker's formula lands on them.
+bool DRAW_LOT_PLAN(const MediaContext& context, int32_t variant, MediaImage* out);
+
 // Encoders (image_files.cpp). TGA: true colour, stored top row first, 8 alpha
 // bits at 32-bit depth; run-length packets never cross a row, which the game's
 // own reader relies on. 24-bit drops alpha; JPEG drops alpha, fixed quality.

@@ -20,10 +20,43 @@ struct BackgroundDecl {
 };
 
 // 0: the loading picture. The loading screen writes its two lines in the
-// lower third, so that band stays plain.
+// lower third, so that band stays plain. 1: the backdrop of the building map
+// and the menu pages, untitled: their blue, white and yellow texts stand
+// anywhere on it.
 constexpr BackgroundDecl kBackgrounds[] = {
     {"Rostavell", &SCHEME_STUDIO},
+    {nullptr, nullptr},
 };
+
+// The backdrop: a dark, nearly even ground (a faint light from the top
+// centre) inside a thin double frame, which keeps to the outer 8 pixels.
+constexpr uint32_t kBackdropCentre = 0xFF14161Du;
+constexpr uint32_t kBackdropEdge = 0xFF0C0D12u;
+constexpr uint32_t kBackdropFrame = 0xFFB8954Au;
+constexpr uint32_t kBackdropInnerFrame = 0xFF4A3E24u;
+
+void DrawBackdrop(MediaImage* image) {
+    const double cx = image->width / 2.0;
+    const double reach = std::hypot(cx, static_cast<double>(image->height));
+    for (int32_t y = 0; y < image->height; ++y) {
+        for (int32_t x = 0; x < image->width; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5) / reach;
+            PIXEL_AT(image, x, y) = MIX_COLOUR(kBackdropCentre, kBackdropEdge, d * d);
+        }
+    }
+    auto ring = [&](int32_t inset, uint32_t colour) {
+        for (int32_t y = inset; y < image->height - inset; ++y) {
+            for (int32_t x = inset; x < image->width - inset; ++x) {
+                if (x == inset || y == inset || x == image->width - 1 - inset ||
+                    y == image->height - 1 - inset) {
+                    PIXEL_AT(image, x, y) = colour;
+                }
+            }
+        }
+    };
+    ring(3, kBackdropFrame);
+    ring(6, kBackdropInnerFrame);
+}
 
 // A strip of film across the picture: a dark band with sprocket holes.
 void DrawFilmStrip(MediaImage* image, int32_t top, int32_t height) {
@@ -56,11 +89,17 @@ struct ButtonDecl {
     const PictureScheme* scheme;
 };
 
-// 0 the offer button, 1 GO, 2 Cancel.
+// A button that cannot be pressed now: grey throughout, its label faint.
+constexpr PictureScheme kGreyed = {0xFF9C9C98u, 0xFF72726Eu, 0xFF4A4A48u, 0xFFB4B4B0u,
+                                   0xFF484846u};
+
+// 0 the offer button, 1 GO, 2 Cancel, 3 Back, 4 Back greyed (leaving refused).
 constexpr ButtonDecl kButtons[] = {
     {"Offer", &SCHEME_GOLD},
     {"GO", &SCHEME_GREEN},
     {"Cancel", &SCHEME_RED},
+    {"Back", &SCHEME_GOLD},
+    {"Back", &kGreyed},
 };
 
 // An icon: a filled triangle pointing one way.
@@ -258,6 +297,10 @@ bool DRAW_BACKGROUND(const MediaContext& context, int32_t variant, MediaImage* o
         return false;
     }
     CLEAR_PICTURE(out, 0);
+    if (decl->title == nullptr) {
+        DrawBackdrop(out);
+        return true;
+    }
     FILL_FRAMED(out, 0, 0, out->width, out->height, *decl->scheme, 0);
     const int32_t stripHeight = out->height / 10;
     DrawFilmStrip(out, out->height / 8, stripHeight);

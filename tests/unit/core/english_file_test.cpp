@@ -9,6 +9,8 @@
 
 #include "core/language.h"
 #include "core/text_format.h"
+#include "game/money_text.h"
+#include "game/tables.h"
 #include "media/font_widths.h"
 #include "platform/base/win_base.h"
 
@@ -167,7 +169,57 @@ std::vector<std::string> RefusalMessages() {
     for (int32_t id = 841; id <= 852; ++id) {
         messages.push_back(ShippedTexts::Get(840) + ShippedTexts::Get(id));
     }
+    // The new-film button's refusal of a studio in debt.
+    messages.push_back(ShippedTexts::Get(402));
     return messages;
+}
+
+// The building map: three columns of names (left-aligned at the column's x)
+// under headings centred on the column's middle, each column 240 pixels wide,
+// the right one ending at the screen's edge; small font with its shadow. The
+// status line stands in the left column below the production heading.
+constexpr int32_t kMapColumnWidth = 240;
+constexpr int32_t kMapColumnGap = 8;  // between a status line's end and the next column
+
+struct MapColumn {
+    int32_t x;
+    int32_t middle;
+    std::vector<int32_t> names;
+    std::vector<const char*> literalNames;
+    std::vector<int32_t> headings;  // the first texts, then the refreshed ones and the markers
+};
+
+std::vector<MapColumn> MapColumns() {
+    return {
+        {21, 139, {857, 858, 859, 860}, {}, {856, 873, 891, 894, 897, 900, 903}},
+        {289, 409, {862, 863, 864, 876, 877, 878, 879, 880, 881, 882}, {},
+         {861, 875, 892, 895, 898, 901}},
+        {553, 675, {866, 867, 868, 869, 870, 871, 872, 884, 885, 886, 888}, {"Rights Office"},
+         {865, 883, 893, 896, 899, 902}},
+    };
+}
+
+// The texts of the production status line: the first, the refreshed ones and
+// the two the map writes as they stand.
+std::vector<std::string> MapStatusLines() {
+    return {ShippedTexts::Get(874), ShippedTexts::Get(889), ShippedTexts::Get(890),
+            "Production - Suspended", "Soundstage - Budget!!"};
+}
+
+// The hint panel: 200 pixels wide, its title (small font) and its lines (the
+// smallest font) written from 10 pixels in, the lines wrapped into 16 of 25
+// characters. Text 955 lies between the title and the hints, unused.
+constexpr int32_t kHintTextRoom = 190;
+constexpr int32_t kHintLineCharacters = 25;
+constexpr int32_t kHintLines = 16;
+constexpr int32_t kHintTitle = 954;
+
+std::vector<int32_t> HintTexts() {
+    std::vector<int32_t> ids;
+    for (int32_t id = 956; id <= 1046; ++id) {
+        ids.push_back(id);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -265,6 +317,7 @@ TEST(EnglishFile, DialogTitlesAndButtonsFitTheirPlaces) {
         int32_t x;
         int32_t right;
     } places[] = {
+        {401, 219, kDialogInnerRight},
         {904, 270, kDialogInnerRight}, {905, 270, kDialogInnerRight}, {906, 219, kDialogInnerRight},
         {907, 270, kNoButtonLeft},     {908, 470, kDialogInnerRight}, {909, 219, kDialogInnerRight},
         {910, 370, kDialogInnerRight}, {911, 270, kNoButtonLeft},     {912, 470, kDialogInnerRight},
@@ -274,5 +327,98 @@ TEST(EnglishFile, DialogTitlesAndButtonsFitTheirPlaces) {
         SCOPED_TRACE("text " + std::to_string(place.id) + " \"" + text + "\"");
         EXPECT_FALSE(text.empty());
         EXPECT_LE(place.x + TextWidth(text, g_fontWidthsE) + kShadowOffset, place.right);
+    }
+}
+
+// Every name of the building map ends inside its column and every heading,
+// marker included, stays inside its column centred on the middle; the status
+// line ends clear of the next column.
+TEST(EnglishFile, BuildingMapTextsFitTheirColumns) {
+    const ShippedTexts texts;
+    for (const MapColumn& column : MapColumns()) {
+        std::vector<std::string> names(column.literalNames.begin(), column.literalNames.end());
+        for (const int32_t id : column.names) {
+            names.push_back(ShippedTexts::Get(id));
+        }
+        for (const std::string& name : names) {
+            SCOPED_TRACE("\"" + name + "\" at x " + std::to_string(column.x));
+            EXPECT_FALSE(name.empty() || name == "-");
+            EXPECT_LE(TextWidth(name, g_fontWidthsF) + kShadowOffset, kMapColumnWidth);
+            EXPECT_LE(column.x + TextWidth(name, g_fontWidthsF) + kShadowOffset, 800);
+        }
+        for (const int32_t id : column.headings) {
+            const std::string heading = ShippedTexts::Get(id);
+            SCOPED_TRACE("text " + std::to_string(id) + " \"" + heading + "\"");
+            EXPECT_FALSE(heading.empty() || heading == "-");
+            const int32_t width = TextWidth(heading, g_fontWidthsF);
+            const int32_t left = column.middle - width / 2;
+            EXPECT_GE(left, column.x);
+            EXPECT_LE(left + width + kShadowOffset, column.x + kMapColumnWidth);
+        }
+    }
+    const int32_t nextColumn = MapColumns()[1].x;
+    for (const std::string& line : MapStatusLines()) {
+        SCOPED_TRACE("\"" + line + "\"");
+        EXPECT_FALSE(line.empty() || line == "-");
+        EXPECT_LE(MapColumns()[0].x + TextWidth(line, g_fontWidthsF) + kShadowOffset,
+                  nextColumn - kMapColumnGap);
+    }
+}
+
+// Every hint wraps into the panel's 16 lines with nothing left over, and each
+// line, like the title, ends inside the panel.
+TEST(EnglishFile, HintsWrapIntoTheHintPanel) {
+    const ShippedTexts texts;
+    const std::string title = ShippedTexts::Get(kHintTitle);
+    EXPECT_FALSE(title.empty() || title == "-");
+    EXPECT_LT(TextWidth(title, g_fontWidthsF) + kShadowOffset, kHintTextRoom) << title;
+    for (const int32_t id : HintTexts()) {
+        const std::string hint = ShippedTexts::Get(id);
+        SCOPED_TRACE("text " + std::to_string(id) + " \"" + hint + "\"");
+        EXPECT_GT(hint.size(), 1u);
+        std::vector<std::string> lines;
+        EXPECT_TRUE(WrapMessage(hint, kHintLineCharacters, kHintLines, &lines));
+        for (const std::string& line : lines) {
+            EXPECT_LT(TextWidth(line, g_fontWidthsG) + kShadowOffset, kHintTextRoom)
+                << "\"" << line << "\"";
+        }
+    }
+}
+
+// The film panel's status line at (8, 50) over the poster, which ends at
+// x 268, in every form it takes: the stage alone, the share shot, the grade
+// and the profit.
+TEST(EnglishFile, FilmStatusLinesFitThePoster) {
+    const ShippedTexts texts;
+    constexpr int32_t kStatusLeft = 8;
+    constexpr int32_t kPosterRight = 268;
+    std::vector<std::string> lines;
+    char text[256];
+    for (int32_t stage = 0; stage < 6; ++stage) {
+        lines.push_back(g_stageNames[stage]);
+    }
+    for (int32_t shot = 0; shot <= 99; ++shot) {
+        EXPECT_EQ(FORMAT_TEXT(text, sizeof(text), 622, g_stageNames[3], shot), 1);
+        lines.push_back(text);
+    }
+    for (const int32_t stage : {2, 4}) {
+        for (int32_t gradeIndex = 0; gradeIndex < 4; ++gradeIndex) {
+            const char* grade = g_gradeNames[gradeIndex];
+            EXPECT_EQ(FORMAT_TEXT(text, sizeof(text), 623, g_stageNames[stage], grade), 1);
+            lines.push_back(text);
+        }
+    }
+    // Profit is the difference of two unsigned 32-bit sums.
+    for (const int64_t profit : {int64_t{-999'900'000}, int64_t{999'900'000},
+                                 int64_t{-4'294'967'295}, int64_t{4'294'967'295}}) {
+        char money[64];
+        FORMAT_MONEY(profit, money, sizeof(money));
+        const char* moneyText = money;
+        EXPECT_EQ(FORMAT_TEXT(text, sizeof(text), 624, g_stageNames[5], moneyText), 1);
+        lines.push_back(text);
+    }
+    for (const std::string& line : lines) {
+        EXPECT_LE(kStatusLeft + TextWidth(line, g_fontWidthsF) + kShadowOffset, kPosterRight)
+            << "\"" << line << "\"";
     }
 }

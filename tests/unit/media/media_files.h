@@ -44,6 +44,29 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"interface/inbuts.tga", 192, 32, 32, 2},
     {"interface/conf.jpg", 800, 600, 24, 0},
     {"interface/conf.tga", 800, 600, 24, 10},
+    {"interface/newfilm.tga", 277, 106, 32, 2},
+    {"interface/endweek.tga", 389, 101, 32, 2},
+    {"interface/zokmap.jpg", 400, 150, 24, 0},
+    {"interface/pepic.tga", 260, 71, 24, 2},
+    {"interface/phis.tga", 260, 71, 24, 2},
+    {"interface/psea.tga", 260, 71, 24, 2},
+    {"interface/pmod.tga", 260, 71, 24, 2},
+    {"interface/pspace.tga", 260, 71, 24, 2},
+    {"interface/pepic2.tga", 260, 71, 24, 2},
+    {"interface/phis2.tga", 260, 71, 24, 2},
+    {"interface/psea2.tga", 260, 71, 24, 2},
+    {"interface/pmod2.tga", 260, 71, 24, 2},
+    {"interface/pspace2.tga", 260, 71, 24, 2},
+    {"interface/d1.jpg", 64, 32, 24, 0},
+    {"interface/d2.jpg", 64, 32, 24, 0},
+    {"interface/d3.jpg", 64, 32, 24, 0},
+    {"interface/d4.jpg", 64, 32, 24, 0},
+    {"interface/d5.jpg", 64, 32, 24, 0},
+    {"interface/d6.jpg", 64, 32, 24, 0},
+    {"interface/d7.jpg", 64, 32, 24, 0},
+    {"interface/back.tga", 80, 26, 32, 2},
+    {"interface/back2.tga", 80, 26, 32, 2},
+    {"interface/intro/0.jpg", 800, 600, 24, 0},
 };
 
 // Picture pairs ("x.jpt": colour in x.jpg, alpha in the red byte of x.tga).
@@ -52,9 +75,10 @@ inline constexpr const char* kMediaPicturePairs[] = {
 };
 
 // The store list both lot variants load, and the pictures the screens take
-// from the store, as the game spells them. The screens set a row frame's
-// alpha through its store index, and index 0 means the sprite's own
-// texture, so no frame may be the list's first line.
+// from the store, as the game spells them (the poster's store name differs
+// from its file's in case: the game opens files without regard to case). The
+// screens set a row frame's alpha through its store index, and index 0 means
+// the sprite's own texture, so no frame may be the list's first line.
 inline constexpr char kMediaStoreList[] = "level/mesh3D.txt";
 inline constexpr const char* kMediaStorePictures[] = {
     "interface\\numsqrsb.tga", "interface\\arrows.tga",   "interface\\bar.tga",
@@ -62,7 +86,12 @@ inline constexpr const char* kMediaStorePictures[] = {
     "interface\\person2.tga",  "interface\\person3.tga",  "interface\\speed1.tga",
     "interface\\speed2.tga",   "interface\\speed3.tga",   "interface\\inbuts.tga",
     "interface\\lrbuts.tga",   "interface\\udbuts.tga",   "interface\\cashbuts.tga",
-    "interface\\relbuts.tga",  "interface\\uswdbuts.tga",
+    "interface\\relbuts.tga",  "interface\\uswdbuts.tga",  "interface\\newfilm.tga",
+    "interface\\endweek.tga",  "interface\\zokmap.jpg",    "interface\\pEpic.tga",
+    "interface\\d1.jpg",       "interface\\d2.jpg",        "interface\\d3.jpg",
+    "interface\\d4.jpg",       "interface\\d5.jpg",        "interface\\d6.jpg",
+    "interface\\d7.jpg",       "interface\\back.tga",      "interface\\back2.tga",
+    "interface\\tutor.tga",
 };
 inline constexpr const char* kMediaRowFrames[] = {
     "interface\\bar.tga",

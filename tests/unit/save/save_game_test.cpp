@@ -111,6 +111,16 @@ void FillGame(uint32_t seed) {
         f.leadActor = 100 + i % 50;
         f.leadActress = INDEX_NONE;
         f.awardCount = i % 11;
+        // Weeks of the game, 999 (not yet) among them.
+        f.shootStartWeek = i % 7 == 0 ? INDEX_NONE : i * 13;
+        f.releaseStartWeek = i * 17;
+        f.videoOrderWeek = i % 52;
+        f.usReleaseWeek = i % 4 == 0 ? INDEX_NONE : i * 19;
+        f.intReleaseWeek = i * 23;
+        f.videoReleaseWeek = i % 5 == 0 ? INDEX_NONE : 51999999 - i;
+        for (int32_t part = 0; part < 6; ++part) {
+            f.postStarted[part] = (i + part) % 3 == 0 ? INDEX_NONE : i + part;
+        }
         f.usMarketingPaid = i;
         f.intMarketingPaid = 0;
         f.videoMarketingPaid = 5000;
@@ -317,6 +327,13 @@ const BadFile kBadFiles[] = {
     {"genre level -1", "film 3: genre level -1", Film(kFreeFilm) + 144, -1, nullptr},
     {"genre level 999", "film 5: genre level 999", Film(kOwnedFilm) + 144, INDEX_NONE, nullptr},
     {"film director 400", "film 5: director 400", Film(kOwnedFilm) + 172, 400, nullptr},
+    {"release start week before the game", "film 5: release start week -2147483626",
+     Film(kOwnedFilm) + 244, -2147483626, nullptr},
+    {"shooting start week past the last year", "film 5: shooting start week 52000000",
+     Film(kOwnedFilm) + 240, 52000000, nullptr},
+    {"US release week -1", "film 3: US release week -1", Film(kFreeFilm) + 480, -1, nullptr},
+    {"post-production start week -5", "film 5: post-production start week -5",
+     Film(kOwnedFilm) + 216 + 4, -5, nullptr},
     {"costume level 3", "film 5: costume level 3", Film(kOwnedFilm) + 184, 3, nullptr},
     {"make-up level 3", "film 5: make-up level 3", Film(kOwnedFilm) + 192, 3, nullptr},
     {"make-up level -1", "film 5: make-up level -1", Film(kOwnedFilm) + 192, -1, nullptr},

@@ -115,6 +115,46 @@ TEST_F(StoreTest, FindingSlotsByName) {
     EXPECT_EQ(Slot(1)->systemMesh, nullptr);
 }
 
+TEST_F(StoreTest, NamesOutsideTheGameFoldersAreRefused) {
+    struct OutsideCase {
+        const char* name;
+        bool refused;
+    };
+    const OutsideCase cases[] = {
+        {"/etc/hostname", true},
+        {"\\textures\\sold1.tga", true},
+        {"..\\textures\\sold1.tga", true},
+        {"textures\\..\\..\\sold1.tga", true},
+        {"textures/../sold1.tga", true},
+        {"textures\\..", true},
+        {"textures\\..sold1.tga", false},
+        {"textures\\sold1..tga", false},
+        {".\\textures\\sold1.tga", false},
+    };
+    for (const OutsideCase& outside : cases) {
+        SCOPED_TRACE(outside.name);
+        debug.clear();
+        const std::string list = std::string(outside.name) + "\r\nxdata\\hq.x\r\n";
+        ASSERT_EQ(LoadList(list), 0);
+        const std::string refusal =
+            std::string("Resource name outside the game's folders, not loaded: ") + outside.name + "\n";
+        if (outside.refused) {
+            ASSERT_EQ(g_app.resourceCount, 1);
+            EXPECT_STREQ(Slot(0)->name, "xdata\\hq.x");
+            EXPECT_NE(debug.text().find(refusal), std::string::npos) << debug.text();
+        } else {
+            ASSERT_EQ(g_app.resourceCount, 2);
+            EXPECT_STREQ(Slot(0)->name, outside.name);
+            EXPECT_EQ(debug.text().find("outside the game's folders"), std::string::npos) << debug.text();
+        }
+        // A refused name is not counted either.
+        g_loadTotal = 0;
+        g_loadListsLeft = 1;
+        ASSERT_EQ(g_app.LoadResourceList("level\\list.txt", 1, 0), 0);
+        EXPECT_EQ(g_loadTotal, outside.refused ? 2 : 4);
+    }
+}
+
 TEST_F(StoreTest, FailedNameShiftsTheFollowingSlots) {
     Write("level/list.txt", "xdata\\hq.x\r\nxdata\\missing.x\r\ntextures\\sold1.tga\r\n");
     // A further list is to come, so nothing goes on the device yet.
