@@ -134,6 +134,21 @@ TEST_F(Reviews, PredictionReadsTheLossTableInSinglePrecision) {
     }
 }
 
+// Genre levels no game writes (a damaged record) still give a prediction
+// inside the band: the fit is clamped before it becomes a table column, so
+// no float outside the integers' range is converted.
+TEST_F(Reviews, PredictionOfLevelsOutsideTheirRangeStaysInsideTheBand) {
+    for (int32_t level : {INT32_MIN, INT32_MAX}) {
+        FilmRecord& f = FilmWithFit(0);
+        for (int32_t g = 0; g < GENRE_COUNT; ++g) {
+            f.genreLevels[g] = level;
+        }
+        const int32_t gross = PREDICT_FILM_GROSS(0, 0);
+        EXPECT_GE(gross, 0) << level;
+        EXPECT_LE(gross, 200) << level;
+    }
+}
+
 TEST_F(Reviews, PredictionAddsStarsTakesSkillGapsAndStaysWithinTheBand) {
     FilmRecord& f = FilmWithFit(0);
     SetLevels(f, {3, 0, 0, 0, 0, 0, 0});
