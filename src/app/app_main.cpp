@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/language.h"
 #include "core/services.h"
+#include "editor/editor_globals.h"
 #include "lot/lot_mode.h"
 #include "platform/base/files.h"
 #include "ui/confirm_dialog.h"
@@ -96,6 +97,7 @@ int RUN_GAME() {
     // The lot's records and the camera vectors need no code: they are
     // constant-initialised. The application object is built here, first.
     CONSTRUCT_GAME_APP();
+    CONSTRUCT_EDITOR_GLOBALS();
     INSTALL_MODEL_SERVICES();
     if (!CHECK_LANGUAGE_FILE()) {
         // Without its texts the game would show a blank window: it ends

@@ -88,8 +88,18 @@ public:
     // argument is not read.
     HRESULT BuildMeshBuffers(int32_t slot, uint8_t rebuild, int32_t unused = 0);
     // ---- Scene passes (lot/scene_passes.cpp) ----
+    // The world pass: 1, drawing nothing, while the mode is not ready, else 0.
     int32_t DrawScenePass();
+    // The level editor's pass: always 0.
     int32_t DrawEditorScenePass();
+    void AddToDrawList(int32_t index);
+    void DrawObjectList();
+    // The same with the selection marker in wireframe and the rest solid.
+    void DrawEditorObjectList();
+    // One object by its render type, with its transform, material and texture set.
+    void DrawSceneObject(SceneObject* object);
+    // BuildMeshBuffers for the object's model; on success it draws from them.
+    HRESULT BuildObjectBuffers(int32_t index, uint8_t rebuild);
 
     // ---- Fields ----
     int32_t objectsDrawn;  // draw calls this frame
