@@ -14,7 +14,9 @@
 #include "ui/confirm_dialog.h"
 #include "ui/hints.h"
 #include "ui/modes.h"
+#include "ui/screen_refresh.h"
 #include "ui/screen_widgets.h"
+#include "ui/top_bar.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -67,6 +69,10 @@ void INSTALL_MODEL_SERVICES() {
     g_modelServices.useWhiteTextColours = USE_WHITE_TEXT_COLOURS;
     g_modelServices.wrapMessageText = WRAP_MESSAGE_TEXT;
     g_modelServices.showConfirmDialog = SHOW_CONFIRM_DIALOG;
+    g_modelServices.playSettingMusic = PLAY_SETTING_MUSIC;
+    g_modelServices.placeLotMapMarker = PLACE_LOT_MAP_MARKER;
+    g_modelServices.refreshOpenScreen = REFRESH_OPEN_SCREEN;
+    g_modelServices.showClockFace = SHOW_LOT_CLOCK_FACE;
 }
 
 int32_t CHECK_LANGUAGE_FILE() {

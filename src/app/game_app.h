@@ -161,7 +161,9 @@ enum GameKeyAction : int32_t {
     GAME_KEY_LOT_DEBUG,       // F2, F3, F4 released, with dat\debug.dat
     GAME_KEY_LOT_MAP,         // F6 released, building map closed
     GAME_KEY_HINTS,           // F7 released, building map closed
-    GAME_KEY_BUILDING_MAP,    // F8 released, in the 3D lot variant
+    // F8 released, in the 3D lot variant, over the lot view or the map itself,
+    // not under the confirm dialog
+    GAME_KEY_BUILDING_MAP,
 };
 GameKeyAction GAME_KEY_ACTION(UINT message, WPARAM key);
 

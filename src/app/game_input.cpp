@@ -7,6 +7,7 @@
 #include "lot/lot_characters.h"
 #include "lot/lot_mode.h"
 #include "ui/building_map.h"
+#include "ui/confirm_dialog.h"
 #include "ui/hints.h"
 #include "ui/modes.h"
 #include "ui/text_entry.h"
@@ -22,6 +23,17 @@ constexpr uint32_t kKeyF6 = 0x75;
 constexpr uint32_t kKeyF7 = 0x76;
 constexpr uint32_t kKeyF8 = 0x77;
 constexpr int32_t kCursorSize = 32;
+
+// F8 toggles the map over the lot view only, or closes the map itself. Over
+// another screen the map would keep that screen's handlers in place of the
+// lot's, and under the confirm dialog it would take the dialog's place: the
+// running game would have no way back in either case.
+bool BuildingMapKeyAllowed() {
+    if (g_messageHandler == HANDLE_CONFIRM_INPUT) {
+        return false;
+    }
+    return g_screenOpen == 0 || g_screen == SCREEN_BUILDING_MAP;
+}
 
 }  // namespace
 
@@ -40,7 +52,9 @@ GameKeyAction GAME_KEY_ACTION(UINT message, WPARAM key) {
         case kKeyF7:
             return (released && !g_buildingMapOpen) ? GAME_KEY_HINTS : GAME_KEY_NONE;
         case kKeyF8:
-            return (released && g_gameVariant == 0) ? GAME_KEY_BUILDING_MAP : GAME_KEY_NONE;
+            return (released && g_gameVariant == 0 && BuildingMapKeyAllowed())
+                       ? GAME_KEY_BUILDING_MAP
+                       : GAME_KEY_NONE;
         default:
             return GAME_KEY_NONE;
     }

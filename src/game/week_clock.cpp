@@ -133,6 +133,9 @@ void UpdateHud() {
 
 void StartReportTour() {
     g_reportPending = 0;
+    // The tour's screens and buttons are not built yet: a tour now would end
+    // on a screen with no way on, so the week simply goes on.
+    return;
     if (g_options.weeklyReport == 0) {
         return;
     }

@@ -9,6 +9,10 @@ void SEND_CHARACTER_TO_NODE(int32_t, int32_t) {
     // The walking characters come with the lot's character table.
 }
 
+void WALK_TO_SCREEN_BUILDING(int32_t) {
+    // The player's walks come with the lot's character table.
+}
+
 void STEP_OUT_OF_BUILDING(int32_t slot) {
     if (slot < 0 || slot >= LOT_CHARACTER_COUNT) {
         return;

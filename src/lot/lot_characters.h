@@ -12,3 +12,6 @@ void SEND_CHARACTER_TO_NODE(int32_t slot, int32_t node);
 // When a building screen closes over the 3D lot: a character standing at a
 // door (a node with one neighbour) walks out to the door's approach node.
 void STEP_OUT_OF_BUILDING(int32_t slot);
+// Turns a picked building (its screen id) into a walk of the player's
+// character to its door.
+void WALK_TO_SCREEN_BUILDING(int32_t screen);

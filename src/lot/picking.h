@@ -19,3 +19,6 @@ extern uint8_t g_edgeScrollDown;
 
 // Sets the four edge-scroll flags from the mouse position.
 void UPDATE_EDGE_SCROLL();
+
+// The screen id of the building under the screen point (x, y), or 0.
+int32_t PICK_BUILDING_AT(int32_t screenX, int32_t screenY);

@@ -6,6 +6,7 @@
 #include "core/debug_output.h"
 #include "core/options.h"
 #include "lot/shadows.h"
+#include "ui/building_map.h"
 #include "ui/hints.h"
 #include "ui/text_entry.h"
 
@@ -103,7 +104,7 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_SCREEN, SCREEN_TEST_SCREENING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_CRITICS_SCREENING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_PEOPLE_EDITOR, nullptr},
-    {UI_BUILDER_SCREEN, SCREEN_BUILDING_MAP, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_BUILDING_MAP, BUILD_BUILDING_MAP_SCREEN},
     {UI_BUILDER_SCREEN, SCREEN_OPTIONS, nullptr},
 };
 

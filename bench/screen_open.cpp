@@ -1,0 +1,250 @@
+// Opening a screen over the lot: the building map opened over a stand-in lot
+// mode and its first frame drawn through the GL device offscreen (the map's
+// thirty-odd names and headings and the head-up display with its film panel
+// built anew), beside a baseline measured in the same run that draws the same
+// frame again with nothing rebuilt. The counters give both times and their
+// ratio; no time fails a run.
+//
+// The pictures and fonts come from the runtime folder next to this program's
+// folder (build/game); what is missing there is reported by the loaders and
+// leaves its sprite empty.
+#include <benchmark/benchmark.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/game_app.h"
+#include "core/options.h"
+#include "core/text_format.h"
+#include "game/tables.h"
+#include "game/week_clock.h"
+#include "lot/lot_mode.h"
+#include "media/resource_store.h"
+#include "platform/base/files.h"
+#include "platform/base/win_base.h"
+#include "platform/d3d/d3d8.h"
+#include "platform/win/win32.h"
+#include "ui/building_map.h"
+#include "ui/modes.h"
+#include "ui/top_bar.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr char kWindowClass[] = "Screen Open Bench";
+
+// The pictures the map and the head-up display take from the store.
+constexpr const char* kStorePictures[] = {
+    "interface\\newfilm.tga", "interface\\endweek.tga", "interface\\zokmap.jpg",
+    "interface\\person3.tga", "interface\\pEpic.tga",   "interface\\d1.jpg",
+    "interface\\back.tga",    "interface\\back2.tga",   "interface\\inbuts.tga",
+};
+
+LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+void STAND_IN_LOT_INPUT(int32_t) {
+    HANDLE_TOP_BAR_INPUT();
+}
+
+// The lot mode as far as the map needs it: the lot view active under the
+// head-up display.
+void BUILD_STAND_IN_LOT() {
+    g_clockRunning = 1;
+    g_lotViewActive = 1;
+    SET_MESSAGE_HANDLER(STAND_IN_LOT_INPUT);
+    DRAW_HUD();
+}
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The runtime folder: "game" beside the folder this program lies in.
+std::string RuntimeFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "game";
+    }
+    return (self.parent_path().parent_path() / "game").string();
+}
+
+class ScreenOpenBench {
+public:
+    bool Open() {
+        char pattern[] = "/tmp/rostavell_screen_open_XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            return false;
+        }
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+        PlatSetDataFolder(RuntimeFolder().c_str());
+        PlatSetUserFolder(folder_.c_str());
+        PlatForgetFolderCache();
+        std::filesystem::create_directories("level");
+        {
+            std::ofstream list("level/mesh3D.txt", std::ios::binary);
+            for (const char* name : kStorePictures) {
+                list << name << "\r\n";
+            }
+        }
+
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = BenchWindowProc;
+        windowClass.lpszClassName = kWindowClass;
+        RegisterClass(&windowClass);
+        window_ = CreateWindowEx(0, kWindowClass, "screen open", WS_POPUP | WS_VISIBLE, 0, 0,
+                                 kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+        if (window_ == nullptr) {
+            return false;
+        }
+        PlatSetDeviceBackend(PLAT_DEVICE_GL);
+        CONSTRUCT_GAME_APP();
+        built_ = true;
+        g_options = OPTIONS_DEFAULTS;
+        g_options.tutorial = 0;
+        g_options.musicOn = 0;
+        g_app.direct3d = Direct3DCreate8(FRAMEWORK_SDK_VERSION);
+        if (g_app.direct3d == nullptr || g_app.ListAdaptersAndModes() != 0) {
+            return false;
+        }
+        g_app.window = window_;
+        g_app.focusWindow = window_;
+        g_app.windowStyle = WS_POPUP | WS_VISIBLE;
+        g_app.clientRect = {0, 0, kWidth, kHeight};
+        g_app.windowRect = g_app.clientRect;
+        if (g_app.OpenDevice() != 0) {
+            return false;
+        }
+        g_app.ready = 1;
+        g_app.MakeCursorSprites();
+        g_app.FreeResources();
+        g_loadListsLeft = 1;
+        if (g_app.LoadResourceList("level\\mesh3D.txt", 0, 0) != 0) {
+            return false;
+        }
+
+        // One film of the player's in development on the film panel.
+        FilmRecord& film = g_films[0];
+        film.owner = 0;
+        film.stage = STAGE_IN_DEVELOPMENT;
+        film.setting = 0;
+        COPY_TEXT_BOUNDED(film.title, sizeof(film.title), "The Long Harbour");
+        g_currentFilm = 0;
+        g_companies[0].cash = 12500000;
+        g_weekStartTick = GetTickCount();
+
+        SET_UI_BUILDER(UI_BUILDER_MODE, MODE_LOT, BUILD_STAND_IN_LOT);
+        SWITCH_MODE(MODE_LOT);
+        return g_mode == MODE_LOT;
+    }
+
+    void Close() {
+        if (built_) {
+            if (IDirect3DDevice8* device = g_app.device) {
+                g_app.ReleaseDeviceResources();
+                g_app.UnloadDeviceResources();
+                device->Release();
+                g_app.device = nullptr;
+            }
+            g_app.TearDownDirect3D();
+            DESTROY_GAME_APP();
+            built_ = false;
+        }
+        if (window_ != nullptr) {
+            DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        UnregisterClass(kWindowClass, nullptr);
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::current_path("/", ignored);
+            std::filesystem::remove_all(folder_, ignored);
+            folder_.clear();
+        }
+    }
+
+    // The map over the lot, opened and drawn once: what the benchmark times.
+    void OpenMapAndDraw() {
+        TOGGLE_BUILDING_MAP();
+        g_app.DrawFrame();
+        glFinish();
+    }
+    // The same frame again, nothing rebuilt.
+    static void DrawAgain() {
+        g_app.DrawFrame();
+        glFinish();
+    }
+    // Back to the lot view, outside the timing.
+    static void CloseMap() {
+        if (g_buildingMapOpen) {
+            TOGGLE_BUILDING_MAP();
+        }
+    }
+
+private:
+    std::filesystem::path folder_;
+    HWND window_ = nullptr;
+    bool built_ = false;
+};
+
+ScreenOpenBench* g_bench = nullptr;
+
+void BM_OpenBuildingMap(benchmark::State& state) {
+    if (g_bench == nullptr) {
+        state.SkipWithError("no GL device");
+        return;
+    }
+    double openTotal = 0.0;
+    double baselineTotal = 0.0;
+    for (auto _ : state) {
+        ScreenOpenBench::CloseMap();
+        auto start = std::chrono::steady_clock::now();
+        g_bench->OpenMapAndDraw();
+        const double openTime = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        ScreenOpenBench::DrawAgain();
+        const double baselineTime = Seconds(start);
+        state.SetIterationTime(openTime);
+        openTotal += openTime;
+        baselineTotal += baselineTime;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openTotal / n * 1000.0;
+    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
+    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+}
+BENCHMARK(BM_OpenBuildingMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing timed here waits for a display.
+    PlatSetPresentPacing(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    ScreenOpenBench bench;
+    if (bench.Open()) {
+        g_bench = &bench;
+    } else {
+        std::fprintf(stderr, "screen_open: no GL device or no stand-in lot to open the map over\n");
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    g_bench = nullptr;
+    bench.Close();
+    benchmark::Shutdown();
+    return 0;
+}
