@@ -16,12 +16,6 @@
 namespace {
 
 constexpr uint32_t kKeyE = 0x45;
-constexpr uint32_t kKeyF2 = 0x71;
-constexpr uint32_t kKeyF3 = 0x72;
-constexpr uint32_t kKeyF4 = 0x73;
-constexpr uint32_t kKeyF6 = 0x75;
-constexpr uint32_t kKeyF7 = 0x76;
-constexpr uint32_t kKeyF8 = 0x77;
 constexpr int32_t kCursorSize = 32;
 
 // F8 toggles the map over the lot view only, or closes the map itself. Over
@@ -43,15 +37,15 @@ GameKeyAction GAME_KEY_ACTION(UINT message, WPARAM key) {
         case kKeyE:
             // The only key acting on its press as well.
             return (g_debugMode && g_mode == MODE_MAIN_MENU) ? GAME_KEY_ENTER_EDITOR : GAME_KEY_NONE;
-        case kKeyF2:
-        case kKeyF3:
-        case kKeyF4:
+        case VK_F2:
+        case VK_F3:
+        case VK_F4:
             return (released && g_debugMode) ? GAME_KEY_LOT_DEBUG : GAME_KEY_NONE;
-        case kKeyF6:
+        case VK_F6:
             return (released && !g_buildingMapOpen) ? GAME_KEY_LOT_MAP : GAME_KEY_NONE;
-        case kKeyF7:
+        case VK_F7:
             return (released && !g_buildingMapOpen) ? GAME_KEY_HINTS : GAME_KEY_NONE;
-        case kKeyF8:
+        case VK_F8:
             return (released && g_gameVariant == 0 && BuildingMapKeyAllowed())
                        ? GAME_KEY_BUILDING_MAP
                        : GAME_KEY_NONE;

@@ -45,8 +45,10 @@
 #include "support/empty_game.h"
 #include "support/test_folder.h"
 #include "ui/building_map.h"
+#include "ui/global_input.h"
 #include "ui/modes.h"
 #include "ui/text_entry.h"
+#include "ui/top_bar.h"
 #include "ui/widgets.h"
 
 // A name as the game spells it ('\' separators) as a path under the working folder.
@@ -418,4 +420,39 @@ protected:
     TempFolder folder{"rostavell_screen"};
     DebugCapture debug;
     ScreenDriver driver;
+};
+
+// The handler of a stand-in lot or building screen, in the order every
+// screen's handler keeps: the top bar first, the global keys last.
+inline void STAND_IN_SCREEN_INPUT(int32_t) {
+    HANDLE_TOP_BAR_INPUT();
+    HANDLE_GLOBAL_INPUT();
+}
+
+// Stand-in builders a test puts into the registry; each is put back, last
+// first, when Restore runs or the swaps go.
+class BuilderSwaps {
+public:
+    BuilderSwaps() = default;
+    BuilderSwaps(const BuilderSwaps&) = delete;
+    BuilderSwaps& operator=(const BuilderSwaps&) = delete;
+    ~BuilderSwaps() { Restore(); }
+
+    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) {
+        swaps_.push_back({kind, code, SET_UI_BUILDER(kind, code, builder)});
+    }
+    void Restore() {
+        for (auto it = swaps_.rbegin(); it != swaps_.rend(); ++it) {
+            SET_UI_BUILDER(it->kind, it->code, it->previous);
+        }
+        swaps_.clear();
+    }
+
+private:
+    struct Swap {
+        UiBuilderKind kind;
+        int32_t code;
+        UiBuilder previous;
+    };
+    std::vector<Swap> swaps_;
 };

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kKeyF8 = 0x77;
 
 void STAND_IN_LOT_INPUT(int32_t) {
     HANDLE_TOP_BAR_INPUT();
@@ -101,7 +100,7 @@ TEST_F(BuildingMapPixelsTest, MapWithTheTopBarAndAFilmInDevelopment) {
 
     const UiBuilder previous = SET_UI_BUILDER(UI_BUILDER_MODE, MODE_LOT, BUILD_STAND_IN_LOT);
     SWITCH_MODE(MODE_LOT);
-    driver.KeyPress(kKeyF8);
+    driver.KeyPress(VK_F8);
     ASSERT_EQ(g_buildingMapOpen, 1);
     EXPECT_EQ(debug.text(), "") << "every picture of the map and the top bar loads";
 

@@ -28,19 +28,13 @@
 
 namespace {
 
-constexpr int kKeyF8 = 0x77;
 
 int32_t g_builtScreen = 0;
-
-void STAND_IN_INPUT(int32_t) {
-    HANDLE_TOP_BAR_INPUT();
-    HANDLE_GLOBAL_INPUT();
-}
 
 void BUILD_STAND_IN_LOT() {
     g_clockRunning = 1;
     g_lotViewActive = 1;
-    SET_MESSAGE_HANDLER(STAND_IN_INPUT);
+    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
     DRAW_HUD();
 }
 
@@ -49,7 +43,7 @@ void BUILD_STAND_IN_LOT() {
 // the back button last in its handler.
 void BUILD_FAKE_SCREEN() {
     g_builtScreen = g_screen;
-    SET_MESSAGE_HANDLER(STAND_IN_INPUT);
+    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
     DRAW_SPRITE_TEXT(202, 300.0f, 300.0f, FONT_F, "screen's own", ALIGN_LEFT);
     DRAW_HUD();
 }
@@ -98,20 +92,16 @@ protected:
         g_companies[0].cash = 1000000;
     }
     void TearDown() override {
-        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
-            SET_UI_BUILDER(it->kind, it->code, it->builder);
-        }
+        builders_.Restore();
         ScreenTest::TearDown();
     }
-    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) {
-        replaced_.push_back({kind, code, SET_UI_BUILDER(kind, code, builder)});
-    }
+    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) { builders_.Use(kind, code, builder); }
     void EnterLot() {
         SWITCH_MODE(MODE_LOT);
         ASSERT_EQ(g_mode, MODE_LOT);
     }
     void OpenMap() {
-        driver.KeyPress(kKeyF8);
+        driver.KeyPress(VK_F8);
         ASSERT_EQ(g_buildingMapOpen, 1);
         ASSERT_EQ(g_screen, SCREEN_BUILDING_MAP);
     }
@@ -120,12 +110,7 @@ protected:
                g_messageHandler == HANDLE_BUILDING_MAP_INPUT;
     }
 
-    struct Replaced {
-        UiBuilderKind kind;
-        int32_t code;
-        UiBuilder builder;
-    };
-    std::vector<Replaced> replaced_;
+    BuilderSwaps builders_;
 };
 
 TEST_F(BuildingMapTest, F8OpensTheMapOverTheLotAndClosesIt) {
@@ -142,11 +127,11 @@ TEST_F(BuildingMapTest, F8OpensTheMapOverTheLotAndClosesIt) {
     EXPECT_FALSE(ScreenDriver::Clickable(203)) << "headings are labels";
     EXPECT_TRUE(ScreenDriver::Shown(SLOT_BACK_BUTTON));
 
-    driver.KeyPress(kKeyF8);
+    driver.KeyPress(VK_F8);
     EXPECT_EQ(g_buildingMapOpen, 0);
     EXPECT_EQ(g_screenOpen, 0);
     EXPECT_EQ(g_lotViewActive, 1);
-    EXPECT_EQ(g_messageHandler, STAND_IN_INPUT);
+    EXPECT_EQ(g_messageHandler, STAND_IN_SCREEN_INPUT);
     EXPECT_FALSE(ScreenDriver::Loaded(SLOT_MAP_BACKGROUND));
     EXPECT_FALSE(ScreenDriver::Shown(SLOT_BACK_BUTTON));
 }
@@ -189,7 +174,7 @@ TEST_F(BuildingMapTest, ABuildingScreensBackButtonReturnsToTheMap) {
     ASSERT_TRUE(driver.ClickSlot(SLOT_BACK_BUTTON));
     EXPECT_EQ(g_buildingMapOpen, 0) << "the map's own back button closes it";
     EXPECT_EQ(g_screenOpen, 0);
-    EXPECT_EQ(g_messageHandler, STAND_IN_INPUT);
+    EXPECT_EQ(g_messageHandler, STAND_IN_SCREEN_INPUT);
 }
 
 TEST_F(BuildingMapTest, ProductionLineOpensTheSoundstageWhenAProblemWaits) {
@@ -306,7 +291,7 @@ TEST_F(BuildingMapTest, ScreensOnlyIsHeldAtZeroAndRestored) {
 TEST_F(BuildingMapTest, F8OutsideTheLotDoesNothing) {
     for (int32_t mode : {MODE_MAIN_MENU, MODE_LOADING}) {
         SWITCH_MODE(mode);
-        driver.KeyPress(kKeyF8);
+        driver.KeyPress(VK_F8);
         EXPECT_EQ(g_buildingMapOpen, 0) << mode;
         EXPECT_EQ(g_screenOpen, 0) << mode;
     }
@@ -350,7 +335,7 @@ TEST_F(BuildingMapTest, F8DoesNothingOverAnotherScreenOrUnderTheDialog) {
         const int32_t screen = g_screen;
         const uint8_t open = g_screenOpen;
         before = g_messageHandler;
-        driver.KeyPress(kKeyF8);
+        driver.KeyPress(VK_F8);
         EXPECT_EQ(g_buildingMapOpen, 0);
         EXPECT_EQ(g_screen, screen);
         EXPECT_EQ(g_screenOpen, open);
@@ -367,7 +352,7 @@ TEST_F(BuildingMapTest, BackButtonInTheFlatLotDoesNothing) {
     SHOW_SPRITE(SLOT_BACK_BUTTON);
     ASSERT_TRUE(driver.ClickSlot(SLOT_BACK_BUTTON));
     EXPECT_TRUE(MapIsUp());
-    driver.KeyPress(kKeyF8);
+    driver.KeyPress(VK_F8);
     EXPECT_TRUE(MapIsUp()) << "F8 does nothing in the flat lot";
 }
 

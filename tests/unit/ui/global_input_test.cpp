@@ -33,20 +33,15 @@ namespace {
 
 constexpr char kBackButtonFile[] = "interface\\back.tga";
 
-void STAND_IN_INPUT(int32_t) {
-    HANDLE_TOP_BAR_INPUT();
-    HANDLE_GLOBAL_INPUT();
-}
-
 // The lot as its builder leaves it: the lot view takes input.
 void BUILD_STAND_IN_LOT() {
     g_lotViewActive = 1;
-    SET_MESSAGE_HANDLER(STAND_IN_INPUT);
+    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
 }
 
 // A building screen with nothing but its back button.
 void BUILD_STAND_IN_SCREEN() {
-    SET_MESSAGE_HANDLER(STAND_IN_INPUT);
+    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
     g_imageWidth = 80;
     g_imageHeight = 26;
     LOAD_SPRITE_IMAGE(SLOT_BACK_BUTTON, 210.0f, 565.0f, 80.0f, 26.0f, kBackButtonFile,
@@ -78,16 +73,12 @@ protected:
     }
     void TearDown() override {
         DROP_TEXT_ENTRY();
-        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
-            SET_UI_BUILDER(it->first.first, it->first.second, it->second);
-        }
+        builders_.Restore();
         ResetState();
         ScreenTest::TearDown();
     }
 
-    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) {
-        replaced_.push_back({{kind, code}, SET_UI_BUILDER(kind, code, builder)});
-    }
+    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) { builders_.Use(kind, code, builder); }
 
     static void ResetState() {
         g_modalPanel = 0;
@@ -120,7 +111,7 @@ protected:
 
     static bool WeekEnded(uint32_t start) { return g_weekStartTick == start - WEEK_LENGTH_MS; }
 
-    std::vector<std::pair<std::pair<UiBuilderKind, int32_t>, UiBuilder>> replaced_;
+    BuilderSwaps builders_;
 };
 
 TEST_F(GlobalInputTest, KeysActOnReleaseOnly) {
@@ -325,7 +316,7 @@ TEST_F(GlobalInputTest, BackButtonReturnsToTheLotView) {
     EXPECT_EQ(g_screen, SCREEN_FINANCE_OFFICE);  // kept
     EXPECT_EQ(g_lotViewActive, 1);
     EXPECT_EQ(g_filmSwitchAllowed, 1);
-    EXPECT_EQ(g_messageHandler, STAND_IN_INPUT);
+    EXPECT_EQ(g_messageHandler, STAND_IN_SCREEN_INPUT);
     EXPECT_FALSE(ScreenDriver::Loaded(SLOT_BACK_BUTTON));
     // The flat lot's figure walks out of the building.
     EXPECT_EQ(g_lotWalkers[0].moving, 1);

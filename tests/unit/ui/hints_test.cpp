@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kKeyF7 = VK_F1 + 6;
 
 void BUILD_STAND_IN_LOT() {
     g_lotViewActive = 1;
@@ -62,15 +61,11 @@ protected:
         ResetState();
     }
     void TearDown() override {
-        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
-            SET_UI_BUILDER(it->first.first, it->first.second, it->second);
-        }
+        builders_.Restore();
         ResetState();
         ScreenTest::TearDown();
     }
-    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) {
-        replaced_.push_back({{kind, code}, SET_UI_BUILDER(kind, code, builder)});
-    }
+    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) { builders_.Use(kind, code, builder); }
     static void ResetState() {
         g_hintShown = 0;
         g_selectedLotArea = 0;
@@ -82,7 +77,7 @@ protected:
             state = 0;
         }
     }
-    std::vector<std::pair<std::pair<UiBuilderKind, int32_t>, UiBuilder>> replaced_;
+    BuilderSwaps builders_;
 };
 
 // Film 0 of the player, as CREATE_FILM leaves it in a stage: nobody hired,
@@ -456,7 +451,7 @@ std::vector<uint8_t> ReadOptionsFile() {
 TEST_F(HintsTest, F7SwitchesHintsOffAndOnAndWritesTheOptions) {
     SWITCH_MODE(MODE_LOT);
     ASSERT_EQ(g_hintShown, 1);
-    driver.KeyPress(kKeyF7);
+    driver.KeyPress(VK_F7);
     EXPECT_EQ(g_options.tutorial, 0);
     EXPECT_EQ(g_hintShown, 0);
     EXPECT_FALSE(ScreenDriver::Loaded(SLOT_HINT_PANEL));
@@ -464,7 +459,7 @@ TEST_F(HintsTest, F7SwitchesHintsOffAndOnAndWritesTheOptions) {
     ASSERT_EQ(file.size(), OPTIONS_BLOCK_SIZE);
     EXPECT_EQ(file[offsetof(OptionsBlock, tutorial)], 0);
 
-    driver.KeyPress(kKeyF7);
+    driver.KeyPress(VK_F7);
     EXPECT_EQ(g_options.tutorial, 1);
     EXPECT_EQ(g_hintShown, 1);
     EXPECT_EQ(ScreenDriver::Text(SLOT_HINT_LINE_FIRST).empty(), false);
@@ -479,7 +474,7 @@ TEST_F(HintsTest, F7OnInsideTheActorsTrailerShowsItsAdvice) {
     SWITCH_MODE(MODE_LOT);
     OPEN_SCREEN(SCREEN_ACTORS_TRAILER);
     ASSERT_EQ(g_hintShown, 0);
-    driver.KeyPress(kKeyF7);
+    driver.KeyPress(VK_F7);
     EXPECT_EQ(g_hintShown, 1);
     EXPECT_EQ(std::string(g_messageText), Text(1007));
     EXPECT_FLOAT_EQ(ScreenDriver::Position(SLOT_HINT_PANEL).x, 3.0f);
@@ -488,7 +483,7 @@ TEST_F(HintsTest, F7OnInsideTheActorsTrailerShowsItsAdvice) {
 
 TEST_F(HintsTest, F7OnOutsideTheLotShowsNothing) {
     g_options.tutorial = 0;
-    driver.KeyPress(kKeyF7);
+    driver.KeyPress(VK_F7);
     EXPECT_EQ(g_options.tutorial, 1);
     EXPECT_EQ(g_hintShown, 0);
     EXPECT_FALSE(ScreenDriver::Loaded(SLOT_HINT_PANEL));

@@ -31,19 +31,13 @@
 namespace {
 
 constexpr int32_t kFakeScreen = SCREEN_CURRENT_POSITION_BUILDING;
-constexpr int kKeyF6 = 0x75;
 
 // The lot mode as the lot's handler runs it: the top bar first, the global
 // keys last.
-void STAND_IN_LOT_INPUT(int32_t) {
-    HANDLE_TOP_BAR_INPUT();
-    HANDLE_GLOBAL_INPUT();
-}
-
 void BUILD_STAND_IN_LOT() {
     g_clockRunning = 1;
     g_lotViewActive = 1;
-    SET_MESSAGE_HANDLER(STAND_IN_LOT_INPUT);
+    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
     DRAW_HUD();
 }
 
@@ -51,7 +45,7 @@ void BUILD_STAND_IN_LOT() {
 // background, the top bar first in its handler.
 void BUILD_FAKE_SCREEN() {
     g_lotViewActive = 0;
-    SET_MESSAGE_HANDLER(STAND_IN_LOT_INPUT);
+    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
     DRAW_HUD();
 }
 
@@ -96,14 +90,10 @@ protected:
         g_companies[0].cash = 1000000;
     }
     void TearDown() override {
-        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
-            SET_UI_BUILDER(it->kind, it->code, it->builder);
-        }
+        builders_.Restore();
         ScreenTest::TearDown();
     }
-    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) {
-        replaced_.push_back({kind, code, SET_UI_BUILDER(kind, code, builder)});
-    }
+    void Use(UiBuilderKind kind, int32_t code, UiBuilder builder) { builders_.Use(kind, code, builder); }
     void EnterLot() {
         SWITCH_MODE(MODE_LOT);
         ASSERT_EQ(g_mode, MODE_LOT);
@@ -118,12 +108,7 @@ protected:
     }
     bool HandShown() const { return g_app.currentCursor == CURSOR_POINT; }
 
-    struct Replaced {
-        UiBuilderKind kind;
-        int32_t code;
-        UiBuilder builder;
-    };
-    std::vector<Replaced> replaced_;
+    BuilderSwaps builders_;
 };
 
 // ---- The hot areas under each lock ----------------------------------------------------
@@ -547,7 +532,7 @@ TEST_F(TopBarTest, LotMapMarkerFollowsThePlayersFigure) {
     EXPECT_TRUE(ScreenDriver::Shown(SLOT_LOT_MAP)) << "the shown state survives a redraw";
     EXPECT_FLOAT_EQ(ScreenDriver::Position(SLOT_LOT_MAP_MARKER).x, 591.0f);
 
-    driver.KeyPress(kKeyF6);
+    driver.KeyPress(VK_F6);
     EXPECT_EQ(g_lotMapShown, 0);
     EXPECT_FALSE(ScreenDriver::Shown(SLOT_LOT_MAP));
     EXPECT_FALSE(ScreenDriver::Shown(SLOT_LOT_MAP_MARKER));
