@@ -37,7 +37,9 @@ public:
     // ---- Picking (lot/picking.cpp) ----
     // The ground point under the screen point into *groundX and *groundZ
     // (either may be null); sets the device's projection and view transforms.
-    void ScreenToGround(int32_t screenX, int32_t screenY, float* groundX, float* groundZ);
+    // false when the ray never comes down to the ground (the out values are
+    // where its bounded march stopped).
+    bool ScreenToGround(int32_t screenX, int32_t screenY, float* groundX, float* groundZ);
     // The visible object nearest to the ground point under the mouse, else
     // SCENE_OBJECT_NONE.
     int32_t PickNearestObject();

@@ -9,6 +9,7 @@
 #include "core/lot_records.h"
 #include "core/screen_state.h"
 #include "editor/level_editor.h"
+#include "lot/picking.h"
 #include "lot/shadows.h"
 #include "media/mesh_object.h"
 #include "media/render_states.h"
@@ -106,6 +107,7 @@ int32_t CGameApp::DrawScenePass() {
     }
     const uint8_t moved = CAMERA_MOVED_SINCE_LAST_PASS();
     if (g_mode != MODE_INTRO && g_mode != MODE_MAIN_MENU) {
+        UPDATE_STRIP_VISIBILITY(moved);
         TURN_BILLBOARDS_TO_CAMERA(moved);
     }
     BuildDrawList(*this);

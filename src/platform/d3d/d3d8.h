@@ -71,6 +71,9 @@ public:
     // rect null: the whole level. Pitch is the level's width times its pixel size.
     virtual HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) = 0;
     virtual HRESULT UnlockRect(UINT level) = 0;
+    // The surface of one level; it holds a reference to the texture until it
+    // is released. A managed texture's surface is no render target.
+    virtual HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) = 0;
 };
 
 class IDirect3DVertexBuffer8 : public IDirect3DResource8 {
@@ -109,6 +112,24 @@ public:
                                        IDirect3DVertexBuffer8** buffer) = 0;
     virtual HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                                       IDirect3DIndexBuffer8** buffer) = 0;
+
+    // ---- Render target ----
+    // The current target and depth surfaces, each with a reference added;
+    // GetDepthStencilSurface gives D3DERR_NOTFOUND on a device without depth.
+    // SetRenderTarget takes only a render-target surface (a null target keeps
+    // the current one) and a depth-stencil surface at least as large, or null.
+    // A device that wraps another and does not forward these refuses them.
+    virtual HRESULT GetRenderTarget(IDirect3DSurface8** target) {
+        if (target) *target = nullptr;
+        return D3DERR_INVALIDCALL;
+    }
+    virtual HRESULT GetDepthStencilSurface(IDirect3DSurface8** depth) {
+        if (depth) *depth = nullptr;
+        return D3DERR_INVALIDCALL;
+    }
+    virtual HRESULT SetRenderTarget(IDirect3DSurface8* /*target*/, IDirect3DSurface8* /*depth*/) {
+        return D3DERR_INVALIDCALL;
+    }
 
     // ---- Frame ----
     virtual HRESULT BeginScene() = 0;

@@ -51,8 +51,13 @@ PlatDevice::PlatDevice(PlatDirect3D* direct3d, D3DDEVTYPE type, std::unique_ptr<
 PlatDevice::~PlatDevice() {
     m_tearingDown = true;
     // No one else holds the back buffer now (a reference would hold the device).
+    if (m_renderTarget) m_renderTarget->Drop();
+    if (m_depthTarget) m_depthTarget->Drop();
+    m_renderTarget = m_depthTarget = nullptr;
     if (m_backBuffer) m_backBuffer->Drop();
     m_backBuffer = nullptr;
+    if (m_depthSurface) m_depthSurface->Drop();
+    m_depthSurface = nullptr;
     m_recording.reset();
     m_blocks.clear();
     for (auto& entry : m_shaders) m_backend->DeleteShader(entry.second.get());
@@ -118,6 +123,63 @@ HRESULT PlatDevice::Open(HWND window, D3DPRESENT_PARAMETERS* params) {
     m_backBuffer = new PlatSurface(this, BackBufferDesc());
     m_backBuffer->Hold();
     m_backBuffer->CoreRelease();
+    m_depthSurface = new PlatSurface(this, DepthSurfaceDesc());
+    m_depthSurface->Hold();
+    m_depthSurface->CoreRelease();
+    ResetTargets();
+    return D3D_OK;
+}
+
+D3DSURFACE_DESC PlatDevice::DepthSurfaceDesc() const {
+    D3DSURFACE_DESC desc = BackBufferDesc();
+    desc.Format = m_params.AutoDepthStencilFormat;
+    desc.Usage = D3DUSAGE_DEPTHSTENCIL;
+    desc.Size = m_params.BackBufferWidth * m_params.BackBufferHeight *
+                (m_params.AutoDepthStencilFormat == D3DFMT_D16 ? 2 : 4);
+    return desc;
+}
+
+void PlatDevice::ResetTargets() {
+    PlatRebind(m_renderTarget, m_backBuffer);
+    PlatRebind(m_depthTarget, m_params.EnableAutoDepthStencil ? m_depthSurface : nullptr);
+}
+
+HRESULT PlatDevice::GetRenderTarget(IDirect3DSurface8** target) {
+    if (!target) return D3DERR_INVALIDCALL;
+    m_renderTarget->AddRef();
+    *target = m_renderTarget;
+    return D3D_OK;
+}
+
+HRESULT PlatDevice::GetDepthStencilSurface(IDirect3DSurface8** depth) {
+    if (!depth) return D3DERR_INVALIDCALL;
+    *depth = nullptr;
+    if (!m_depthTarget) return D3DERR_NOTFOUND;
+    m_depthTarget->AddRef();
+    *depth = m_depthTarget;
+    return D3D_OK;
+}
+
+HRESULT PlatDevice::SetRenderTarget(IDirect3DSurface8* target, IDirect3DSurface8* depth) {
+    PlatSurface* t = target ? static_cast<PlatSurface*>(target) : m_renderTarget;
+    PlatSurface* d = static_cast<PlatSurface*>(depth);
+    const char* bad = nullptr;
+    if (t->Device() != this || (d && d->Device() != this)) {
+        bad = "surface of another device";
+    } else if ((t->Desc().Usage & D3DUSAGE_RENDERTARGET) == 0) {
+        bad = "the target is no render-target surface";
+    } else if (d && (d->Desc().Usage & D3DUSAGE_DEPTHSTENCIL) == 0) {
+        bad = "the depth surface is no depth-stencil surface";
+    } else if (d && (d->Desc().Width < t->Desc().Width || d->Desc().Height < t->Desc().Height)) {
+        bad = "the depth surface is smaller than the target";
+    }
+    if (bad) {
+        PlatD3DDebug("SetRenderTarget: %s", bad);
+        return D3DERR_INVALIDCALL;
+    }
+    // Only the back buffer is a render target, so the backend draws where it did.
+    PlatRebind(m_renderTarget, t);
+    PlatRebind(m_depthTarget, d);
     return D3D_OK;
 }
 
@@ -188,7 +250,9 @@ HRESULT PlatDevice::ResetWith(D3DPRESENT_PARAMETERS* presentParameters) {
     }
     if (alive > 0) {
         PlatD3DDebug("Reset: %zu default-pool resource(s) still alive%s", alive,
-                     m_backBuffer->Alive() ? ", the back buffer among them" : "");
+                     m_backBuffer->Alive()     ? ", the back buffer among them"
+                     : m_depthSurface->Alive() ? ", the depth buffer among them"
+                                               : "");
         return D3DERR_DEVICELOST;
     }
     D3DPRESENT_PARAMETERS params = *presentParameters;
@@ -200,6 +264,8 @@ HRESULT PlatDevice::ResetWith(D3DPRESENT_PARAMETERS* presentParameters) {
     *presentParameters = params;
     m_params = params;
     m_backBuffer->SetDesc(BackBufferDesc());
+    m_depthSurface->SetDesc(DepthSurfaceDesc());
+    ResetTargets();
     m_inScene = false;
     m_recording.reset();
     ResetState();

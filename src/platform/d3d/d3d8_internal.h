@@ -109,6 +109,7 @@ public:
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
+    HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) override;
 
     D3DFORMAT format;
     UINT bytesPerPixel;
@@ -168,14 +169,21 @@ private:
 // device keeps its one back buffer by a hold, so the buffer holds the device
 // only while someone else has a reference; such a reference counts as a live
 // default-pool resource, so Reset waits for its release, as on Windows.
+// The automatic depth buffer is handed out the same way. A texture level's
+// surface is a description too, in the texture's pool; it keeps a reference
+// to its texture while it lives.
 class PlatSurface final : public PlatResource<IDirect3DSurface8> {
 public:
     PlatSurface(PlatDevice* device, const D3DSURFACE_DESC& desc);
+    PlatSurface(PlatTexture* container, const D3DSURFACE_DESC& desc);
+    ~PlatSurface() override;
     HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
     void SetDesc(const D3DSURFACE_DESC& desc) { m_desc = desc; }
+    const D3DSURFACE_DESC& Desc() const { return m_desc; }
 
 private:
     D3DSURFACE_DESC m_desc;
+    PlatTexture* m_container = nullptr;
 };
 
 struct PlatLightSlot {
@@ -367,6 +375,10 @@ public:
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT numVertices, UINT startIndex,
                                  UINT primitiveCount) override;
 
+    HRESULT GetRenderTarget(IDirect3DSurface8** target) override;
+    HRESULT GetDepthStencilSurface(IDirect3DSurface8** depth) override;
+    HRESULT SetRenderTarget(IDirect3DSurface8* target, IDirect3DSurface8* depth) override;
+
     HRESULT CreateVertexShader(const DWORD* declaration, const DWORD* function, DWORD* handle,
                                DWORD usage) override;
     HRESULT DeleteVertexShader(DWORD handle) override;
@@ -386,6 +398,9 @@ private:
     HRESULT CheckParams(HWND window, D3DPRESENT_PARAMETERS* params);
     HRESULT ResetWith(D3DPRESENT_PARAMETERS* presentParameters);
     D3DSURFACE_DESC BackBufferDesc() const;
+    D3DSURFACE_DESC DepthSurfaceDesc() const;
+    // Target and depth back on the back buffer and the automatic depth buffer.
+    void ResetTargets();
     void PacePresent();
     void ResetState();
     HRESULT CheckDraw(const PlatDrawCall& call);
@@ -415,6 +430,9 @@ private:
     HWND m_window = nullptr;
     HRESULT m_cooperative = D3D_OK;
     PlatSurface* m_backBuffer = nullptr;  // held by the device; see PlatSurface
+    PlatSurface* m_depthSurface = nullptr;  // the automatic depth buffer, held the same way
+    PlatSurface* m_renderTarget = nullptr;  // held; the back buffer, the only render target
+    PlatSurface* m_depthTarget = nullptr;   // held; null = no depth surface set
     bool m_paced = false;                 // m_nextPresent is set
     uint64_t m_nextPresent = 0;           // when the next Present may return, in ns
     bool m_inScene = false;

@@ -131,6 +131,18 @@ HRESULT PlatTexture::UnlockRect(UINT level) {
     return D3D_OK;
 }
 
+HRESULT PlatTexture::GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) {
+    if (surface) *surface = nullptr;
+    D3DSURFACE_DESC desc{};
+    if (!surface || level >= levels.size()) {
+        PlatD3DDebug("GetSurfaceLevel(%u): no such level", level);
+        return D3DERR_INVALIDCALL;
+    }
+    GetLevelDesc(level, &desc);
+    *surface = new PlatSurface(this, desc);
+    return D3D_OK;
+}
+
 // ---- Buffers ---------------------------------------------------------------------------------
 
 HRESULT PlatBufferBytes::Lock(const char* what, UINT offset, UINT size, BYTE** data, DWORD flags) {
@@ -237,6 +249,16 @@ UINT PlatIndexBuffer::MaxIndex() {
 
 PlatSurface::PlatSurface(PlatDevice* device, const D3DSURFACE_DESC& desc)
     : PlatResource(device, D3DRTYPE_SURFACE, D3DPOOL_DEFAULT, desc.Usage), m_desc(desc) {}
+
+PlatSurface::PlatSurface(PlatTexture* container, const D3DSURFACE_DESC& desc)
+    : PlatResource(container->Device(), D3DRTYPE_SURFACE, desc.Pool, desc.Usage), m_desc(desc),
+      m_container(container) {
+    m_container->AddRef();
+}
+
+PlatSurface::~PlatSurface() {
+    if (m_container) m_container->Release();
+}
 
 HRESULT PlatSurface::GetDesc(D3DSURFACE_DESC* desc) {
     if (!desc) return D3DERR_INVALIDCALL;

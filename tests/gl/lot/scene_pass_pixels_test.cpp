@@ -191,6 +191,8 @@ protected:
         ASSERT_NE(box_, SCENE_OBJECT_NONE);
         ASSERT_NE(pane, SCENE_OBJECT_NONE);
         g_app.sceneObjects[ground].kind = OBJECT_KIND_LAND;
+        // The look-at's strip: a land piece of no strip is culled.
+        g_app.sceneObjects[ground].userValues[USER_VALUE_STRIP] = 0;
         g_app.sceneObjects[box_].castsShadow = 1;
         g_app.sceneObjects[pane].alphaBlend = 1;
 
