@@ -15,6 +15,15 @@ constexpr float NO_TILE_DISTANCE = 10000000.0f;
 
 CLandGrid::CLandGrid() : tilesWide(0), tilesDeep(0), tileCount(0), firstTile(SCENE_OBJECT_NONE) {}
 
+void CLandGrid::DeleteLand() {
+    for (int32_t index = 0; index < SCENE_OBJECT_COUNT; ++index) {
+        const SceneObject& object = g_app.sceneObjects[index];
+        if (object.inUse != 0 && object.kind == OBJECT_KIND_LAND) {
+            DELETE_SCENE_OBJECT(index);
+        }
+    }
+}
+
 int32_t CLevelEditor::FindNearestLandTile(float x, float z) {
     const D3DVECTOR point = {x, 0.0f, z};
     float best = NO_TILE_DISTANCE;

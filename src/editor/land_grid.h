@@ -12,6 +12,10 @@ public:
     CLandGrid(const CLandGrid&) = delete;
     CLandGrid& operator=(const CLandGrid&) = delete;
 
+    // Deletes every land tile in use, baked strip pieces included; the
+    // fields stay as they are.
+    void DeleteLand();
+
     int32_t tilesWide;  // tiles per row
     int32_t tilesDeep;  // rows
     int32_t tileCount;  // tilesWide x tilesDeep

@@ -23,6 +23,23 @@ public:
     CLevelEditor(const CLevelEditor&) = delete;
     CLevelEditor& operator=(const CLevelEditor&) = delete;
 
+    // ---- Level files (editor/level_files.cpp) ----
+    // Writes every placed object but the marker, the objects of one texture
+    // together in the order the textures first appear in the table: true
+    // when written. The path goes to the project record.
+    bool SaveObjectFile(const char* path);
+    // Replaces the placed objects by those of the file: true when read.
+    bool LoadObjectFile(const char* path);
+    // Writes every land tile but the marker in table order.
+    bool SaveLandFile(const char* path);
+    // Replaces the land tiles by those of the file and recounts the grid.
+    bool LoadLandFile(const char* path);
+    // Deletes every placed object in use.
+    void DeletePlacedObjects();
+    // Whether the strip under the object's x was drawn at the last culling;
+    // false for no object. Nothing calls it; kept for completeness.
+    bool IsObjectStripVisible(int32_t index);
+
     // ---- Land (editor/land_grid.cpp) ----
     // The in-use, visible land tile whose position (y taken as 0) lies nearest
     // to (x, 0, z); of equally near tiles the lowest index. SCENE_OBJECT_NONE
@@ -75,6 +92,17 @@ public:
 };
 
 extern CLevelEditor& g_levelEditor;
+
+// The building screen each model of the lot opens when picked, by exact
+// (case-sensitive) model name; the first match wins.
+struct BuildingModelScreen {
+    const char* model;
+    int32_t screen;
+};
+constexpr int32_t BUILDING_MODEL_SCREEN_COUNT = 25;
+extern const BuildingModelScreen BUILDING_MODEL_SCREENS[BUILDING_MODEL_SCREEN_COUNT];
+// The screen of the model in BUILDING_MODEL_SCREENS, 0 when none.
+int32_t FIND_BUILDING_MODEL_SCREEN(const char* modelName);
 
 // 1 while key Q has switched the whole device to wireframe; the editor's
 // object drawing then leaves the fill mode alone.
