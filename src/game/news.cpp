@@ -216,8 +216,9 @@ void Compose(int32_t film, int32_t type, char* headline, char* body) {
         const int32_t v = RANDOM_BELOW(SIGNING_VARIANTS);
         const int32_t person = v == 0 ? CrewOf(film, &FilmRecord::director)
                                       : CrewOf(film, &FilmRecord::screenwriter);
-        ComposeSigning(film, TEXT_NEWS_PRE_PRODUCTION, TEXT_NEWS_PRE_PRODUCTION + 1 + v, person,
-                       headline, body);
+        const int32_t bodyId =
+            v == 0 ? TEXT_NEWS_PRE_PRODUCTION + 1 : TEXT_NEWS_PRE_PRODUCTION_WRITER;
+        ComposeSigning(film, TEXT_NEWS_PRE_PRODUCTION, bodyId, person, headline, body);
         break;
     }
     default:

@@ -62,4 +62,5 @@ inline constexpr int32_t g_fontWidthsG[256] = {
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 240
 };
 
-static_assert(g_fontWidthsE['A'] == 21 && g_fontWidthsF['A'] == 14 && g_fontWidthsG['A'] == 10);
+// Codes are unsigned: 'A' is 65 in every table.
+static_assert(g_fontWidthsE[65] == 21 && g_fontWidthsF[65] == 14 && g_fontWidthsG[65] == 10);

@@ -74,7 +74,8 @@ bool IsFigure(const SheetStyle& style, int32_t code) {
         return true;
     }
     const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-    return code > ' ' && code < kFirstHighCode && !letter && style.widths[code] >= style.widths['0'];
+    const int32_t digitWidth = style.widths[static_cast<unsigned char>('0')];
+    return code > ' ' && code < kFirstHighCode && !letter && style.widths[code] >= digitWidth;
 }
 
 uint32_t CodePoint(int32_t code) {
