@@ -118,18 +118,9 @@ public:
     // GetDepthStencilSurface gives D3DERR_NOTFOUND on a device without depth.
     // SetRenderTarget takes only a render-target surface (a null target keeps
     // the current one) and a depth-stencil surface at least as large, or null.
-    // A device that wraps another and does not forward these refuses them.
-    virtual HRESULT GetRenderTarget(IDirect3DSurface8** target) {
-        if (target) *target = nullptr;
-        return D3DERR_INVALIDCALL;
-    }
-    virtual HRESULT GetDepthStencilSurface(IDirect3DSurface8** depth) {
-        if (depth) *depth = nullptr;
-        return D3DERR_INVALIDCALL;
-    }
-    virtual HRESULT SetRenderTarget(IDirect3DSurface8* /*target*/, IDirect3DSurface8* /*depth*/) {
-        return D3DERR_INVALIDCALL;
-    }
+    virtual HRESULT GetRenderTarget(IDirect3DSurface8** target) = 0;
+    virtual HRESULT GetDepthStencilSurface(IDirect3DSurface8** depth) = 0;
+    virtual HRESULT SetRenderTarget(IDirect3DSurface8* target, IDirect3DSurface8* depth) = 0;
 
     // ---- Frame ----
     virtual HRESULT BeginScene() = 0;

@@ -76,6 +76,13 @@ public:
     HRESULT CreateIndexBuffer(UINT l, DWORD u, D3DFORMAT f, D3DPOOL p, IDirect3DIndexBuffer8** b) override {
         return real_->CreateIndexBuffer(l, u, f, p, b);
     }
+    HRESULT GetRenderTarget(IDirect3DSurface8** t) override { return real_->GetRenderTarget(t); }
+    HRESULT GetDepthStencilSurface(IDirect3DSurface8** d) override {
+        return real_->GetDepthStencilSurface(d);
+    }
+    HRESULT SetRenderTarget(IDirect3DSurface8* t, IDirect3DSurface8* d) override {
+        return real_->SetRenderTarget(t, d);
+    }
     HRESULT BeginScene() override { return real_->BeginScene(); }
     HRESULT EndScene() override { return real_->EndScene(); }
     HRESULT Clear(DWORD c, const D3DRECT* r, DWORD f, D3DCOLOR k, float z, DWORD s) override {
