@@ -337,10 +337,7 @@ HRESULT CAppFramework::FallBackToWindowed() {
 HRESULT CAppFramework::RecreateDevice() {
     // Unloading leaves the sprites and the store empty: the game notes what
     // they showed, so that the new device shows the same picture.
-    CGameApp* game = dynamic_cast<CGameApp*>(this);
-    if (game != nullptr) {
-        game->KeepPictureForDeviceChange();
-    }
+    KeepPictureForDeviceChange();
     ReleaseDeviceResources();
     UnloadDeviceResources();
     if (device != nullptr) {
@@ -356,9 +353,7 @@ HRESULT CAppFramework::RecreateDevice() {
     if (FAILED(hr)) {
         return ShowError(hr, ERROR_BOX_FATAL);
     }
-    if (game != nullptr) {
-        game->RestorePictureAfterDeviceChange();
-    }
+    RestorePictureAfterDeviceChange();
     return 0;
 }
 

@@ -70,6 +70,10 @@ public:
     virtual LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Nests suspensions of frame drawing; frames run again at count 0.
     virtual void SuspendFrames(bool suspend);
+    // Around a device re-creation: note what the old device showed, and show
+    // it again on the new one. The framework itself keeps nothing.
+    virtual void KeepPictureForDeviceChange() {}
+    virtual void RestorePictureAfterDeviceChange() {}
     virtual ~CAppFramework();
 
     // One whole frame: device check, timer, advance, draw, statistics, present.

@@ -65,11 +65,11 @@ public:
     // Before the device is released for a re-creation: notes every loaded
     // sprite and cursor sprite with the geometry it built, and every loaded
     // slot of the resource store.
-    void KeepPictureForDeviceChange();
+    void KeepPictureForDeviceChange() override;
     // After a successful re-creation: the noted store slots, sprites and
     // cursor sprites loaded again on the new device as they were, and the
     // current cursor selected.
-    void RestorePictureAfterDeviceChange();
+    void RestorePictureAfterDeviceChange() override;
 
     // ---- Sprite passes (media/sprite_passes.cpp) ----
     // Clears all 2000 slots; the cursor sprites are not touched.

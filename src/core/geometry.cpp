@@ -21,14 +21,6 @@ float Dot(const D3DVECTOR& a, const D3DVECTOR& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-// D3DX's normalise: a zero vector stays zero.
-D3DVECTOR Normalised(const D3DVECTOR& v) {
-    const float length = std::sqrt(Dot(v, v));
-    if (length == 0.0f) {
-        return {0.0f, 0.0f, 0.0f};
-    }
-    return {v.x / length, v.y / length, v.z / length};
-}
 
 }  // namespace
 
@@ -106,6 +98,14 @@ float POINT_DISTANCE(D3DVECTOR a, D3DVECTOR b) {
     return std::sqrt(Dot(d, d));
 }
 
+D3DVECTOR NORMALISE_VECTOR(const D3DVECTOR& v) {
+    const float length = std::sqrt(Dot(v, v));
+    if (length == 0.0f) {
+        return {0.0f, 0.0f, 0.0f};
+    }
+    return {v.x / length, v.y / length, v.z / length};
+}
+
 float PLANE_DOT_COORD(const float plane[4], const D3DVECTOR* point) {
     return plane[0] * point->x + plane[1] * point->y + plane[2] * point->z + plane[3];
 }
@@ -142,14 +142,14 @@ D3DVECTOR* COMPUTE_TRIANGLE_NORMAL(D3DVECTOR* out, const D3DVECTOR* p1, const D3
                                    const D3DVECTOR* p3) {
     D3DVECTOR cross;
     TRIANGLE_CROSS(&cross, p1, p2, p3);
-    *out = Normalised(cross);
+    *out = NORMALISE_VECTOR(cross);
     return out;
 }
 
 float ANGLE_BETWEEN(const D3DVECTOR* a, const D3DVECTOR* b) {
     // Rounding can carry the dot product of two unit vectors just past 1,
     // where the arc cosine has no value.
-    const float cosine = std::clamp(Dot(Normalised(*a), Normalised(*b)), -1.0f, 1.0f);
+    const float cosine = std::clamp(Dot(NORMALISE_VECTOR(*a), NORMALISE_VECTOR(*b)), -1.0f, 1.0f);
     return std::acos(cosine);
 }
 
@@ -198,9 +198,9 @@ int32_t SEGMENT_HITS_TRIANGLE(const D3DVECTOR* a, const D3DVECTOR* b, const D3DV
     }
     // Inside the triangle the angles the corners make at the crossing add up
     // to a full turn; the full turn is taken as 6.28.
-    const D3DVECTOR u1 = Normalised(Minus(*out, *p1));
-    const D3DVECTOR u2 = Normalised(Minus(*out, *p2));
-    const D3DVECTOR u3 = Normalised(Minus(*out, *p3));
+    const D3DVECTOR u1 = NORMALISE_VECTOR(Minus(*out, *p1));
+    const D3DVECTOR u2 = NORMALISE_VECTOR(Minus(*out, *p2));
+    const D3DVECTOR u3 = NORMALISE_VECTOR(Minus(*out, *p3));
     const float sum = ANGLE_BETWEEN(&u1, &u2) + ANGLE_BETWEEN(&u2, &u3) + ANGLE_BETWEEN(&u3, &u1);
     return std::fabs(sum - 6.28f) < 0.01f ? 1 : 0;
 }

@@ -28,6 +28,8 @@ D3DMATRIX* MULTIPLY_MATRIX(D3DMATRIX* out, const D3DMATRIX* a, const D3DMATRIX* 
 
 // The length of b - a.
 float POINT_DISTANCE(D3DVECTOR a, D3DVECTOR b);
+// v scaled to length 1, as D3DX normalises: a zero vector stays zero.
+D3DVECTOR NORMALISE_VECTOR(const D3DVECTOR& v);
 // a x + b y + c z + d for the plane's four floats.
 float PLANE_DOT_COORD(const float plane[4], const D3DVECTOR* point);
 // out = a x b; out may be a or b. Returns out.

@@ -136,9 +136,9 @@ void ReleaseWeek(int32_t film, int32_t now, RecentReleases* recent) {
         f.videoBase = BASE_GROSS_BY_CLASS(f.videoClass);
     }
     const WeekTakings takings = CINEMA_TAKINGS(film, recent);
-    const int32_t us = TRUNCATE_DOLLARS(takings.us);
-    const int32_t international = TRUNCATE_DOLLARS(takings.international);
-    const int32_t video = TRUNCATE_DOLLARS(takings.video);
+    const int32_t us = TRUNCATE_TO_INT32(takings.us);
+    const int32_t international = TRUNCATE_TO_INT32(takings.international);
+    const int32_t video = TRUNCATE_TO_INT32(takings.video);
     AddTo(f.incomeThisWeek[INCOME_US], us);
     AddTo(f.incomeThisWeek[INCOME_INTERNATIONAL], international);
     AddTo(f.incomeThisWeek[INCOME_VIDEO], video);
@@ -148,7 +148,7 @@ void ReleaseWeek(int32_t film, int32_t now, RecentReleases* recent) {
 
     int32_t& releaseCosts = f.outgoingsThisWeek[COST_RELEASE];
     AddTo(releaseCosts, static_cast<int64_t>(f.videoOrder) * kPressingPerUnit);
-    AddTo(releaseCosts, TRUNCATE_DOLLARS(takings.video * 0.5f));
+    AddTo(releaseCosts, TRUNCATE_TO_INT32(takings.video * 0.5f));
     AddTo(releaseCosts, MarketingCharge(f));
 }
 
@@ -229,10 +229,10 @@ void ShareTakings(int32_t film) {
         if (m.deal == 1) {  // "90/10 after Expenses"
             const float share = EXHIBITOR_SHARE(film, m.gross, m.us);
             m.gross -= share;
-            AddTo(releaseCosts, TRUNCATE_DOLLARS(share));
+            AddTo(releaseCosts, TRUNCATE_TO_INT32(share));
         } else {  // "50/50"
             m.gross = m.gross * 0.5f;
-            AddTo(releaseCosts, TRUNCATE_DOLLARS(m.gross));
+            AddTo(releaseCosts, TRUNCATE_TO_INT32(m.gross));
         }
     }
     for (const int32_t lead : {f.leadActor, f.leadActress}) {
@@ -241,9 +241,9 @@ void ShareTakings(int32_t film) {
             continue;
         }
         const float points = static_cast<float>(AgreedCut(*p));
-        AddTo(releaseCosts, TRUNCATE_DOLLARS(points * us / 100.0f));
-        AddTo(releaseCosts, TRUNCATE_DOLLARS(points * international / 100.0f));
-        AddTo(releaseCosts, TRUNCATE_DOLLARS(points * video / 100.0f));
+        AddTo(releaseCosts, TRUNCATE_TO_INT32(points * us / 100.0f));
+        AddTo(releaseCosts, TRUNCATE_TO_INT32(points * international / 100.0f));
+        AddTo(releaseCosts, TRUNCATE_TO_INT32(points * video / 100.0f));
     }
 }
 

@@ -313,19 +313,6 @@ float NotBelowZero(float g) {
 
 }  // namespace
 
-int32_t TRUNCATE_DOLLARS(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483648.0f) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(value);
-}
-
 float INTERNATIONAL_APPEAL(int32_t film) {
     if (!IS_FILM_INDEX(film)) {
         return 0.7f;

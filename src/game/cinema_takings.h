@@ -18,8 +18,6 @@ struct WeekTakings {
     float video;
 };
 
-// value truncated toward zero, saturated to the int32 range; NaN gives 0.
-int32_t TRUNCATE_DOLLARS(float value);
 
 // 0.7 .. 1.5: the factor on a film's international takings from its setting,
 // genres, leads, fit and release class.

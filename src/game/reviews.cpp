@@ -167,21 +167,6 @@ void NudgeScriptWithChances(FilmRecord& f, int32_t belowPercent, int32_t abovePe
     }
 }
 
-// Toward zero, saturated at the ends of int32; not a number counts as 0.
-int32_t Truncated(float value) {
-    if (!(value == value)) {
-        return 0;
-    }
-    if (value <= static_cast<float>(INT32_MIN)) {
-        return INT32_MIN;
-    }
-    // 2^31 is the first float past INT32_MAX.
-    if (value >= 2147483648.0f) {
-        return INT32_MAX;
-    }
-    return static_cast<int32_t>(value);
-}
-
 int32_t NotBelowZero(int32_t score) {
     return score <= 0 ? 0 : score;
 }
@@ -191,9 +176,9 @@ void OtherCriticsScores(int32_t film, int32_t (&scores)[CRITICS_LINE_COUNT]) {
     const FilmRecord& f = g_films[film];
     const int32_t publicity = 2 * f.badPublicity;
     scores[1] = 4 * FitPoints(film);
-    scores[2] = 100 - 4 * Truncated(SCRIPT_MISMATCH(film)) -
-                2 * Truncated(CREW_GENRE_MISMATCH(film, PERSON_EDITOR)) -
-                2 * Truncated(CREW_GENRE_MISMATCH(film, PERSON_DIRECTOR)) - publicity;
+    scores[2] = 100 - 4 * TRUNCATE_TO_INT32(SCRIPT_MISMATCH(film)) -
+                2 * TRUNCATE_TO_INT32(CREW_GENRE_MISMATCH(film, PERSON_EDITOR)) -
+                2 * TRUNCATE_TO_INT32(CREW_GENRE_MISMATCH(film, PERSON_DIRECTOR)) - publicity;
     int32_t acting = 50;
     if (const PersonRecord* actor = PERSON_OR_NONE(f.leadActor)) {
         acting += 6 * actor->starLevel;
@@ -205,7 +190,7 @@ void OtherCriticsScores(int32_t film, int32_t (&scores)[CRITICS_LINE_COUNT]) {
     scores[4] = 40 + 10 * f.specialFxLevel + 10 * f.cgiLevel -
                 PartShortfall(film, POST_PART_SPECIAL_FX, g_lossWeightSpecialFx, f.setting) -
                 PartShortfall(film, POST_PART_CGI, g_lossWeightCgi, f.setting);
-    scores[5] = 50 - 2 * Truncated(CREW_GENRE_MISMATCH(film, PERSON_COMPOSER)) +
+    scores[5] = 50 - 2 * TRUNCATE_TO_INT32(CREW_GENRE_MISMATCH(film, PERSON_COMPOSER)) +
                 10 * f.soundFxLevel + 10 * f.soundLevel -
                 PartShortfall(film, POST_PART_SOUND, g_lossWeightSound, f.setting) -
                 PartShortfall(film, POST_PART_SOUND_FX, g_lossWeightSoundFx, f.setting);
@@ -235,7 +220,7 @@ int32_t PREDICT_FILM_GROSS(int32_t film, int32_t band) {
     int32_t gross = static_cast<int32_t>(kept);
     gross += LeadStarPoints(f);
     gross -= LeadSkillPenalty(f);
-    const int32_t mismatch = Truncated(SCRIPT_MISMATCH(film));
+    const int32_t mismatch = TRUNCATE_TO_INT32(SCRIPT_MISMATCH(film));
     if (mismatch > 0) {
         gross -= (gross / 2) * mismatch / 24;
     }
@@ -289,7 +274,7 @@ int32_t SCORE_CRITICS(int32_t film, uint8_t show) {
     const float weakness = COMPUTE_WEAKNESS_COST(film, static_cast<float>(gross));
     const float ratio = (static_cast<float>(gross) - weakness) / static_cast<float>(base);
     int32_t scores[CRITICS_LINE_COUNT] = {};
-    scores[0] = NotBelowZero(Truncated(ratio * 100.0f) - 2 * f.badPublicity);
+    scores[0] = NotBelowZero(TRUNCATE_TO_INT32(ratio * 100.0f) - 2 * f.badPublicity);
     if (show == 0) {
         return scores[0];
     }
@@ -365,11 +350,11 @@ void APPLY_RIVAL_REVIEW_FIX(int32_t film) {
 }
 
 int32_t SCRIPT_GRADE(int32_t film) {
-    const int32_t total = Truncated(TOTAL_GENRE_LEVELS(film));
+    const int32_t total = TRUNCATE_TO_INT32(TOTAL_GENRE_LEVELS(film));
     if (total < 1) {
         return GRADE_Z;
     }
-    const int32_t percent = Truncated(SCRIPT_MISMATCH(film)) * 100 / total;
+    const int32_t percent = TRUNCATE_TO_INT32(SCRIPT_MISMATCH(film)) * 100 / total;
     if (percent < 10) {
         return GRADE_A;
     }

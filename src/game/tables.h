@@ -46,6 +46,20 @@ inline int32_t SATURATE_INT32(int64_t value) {
     return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
 }
 
+// value truncated toward zero, saturated to the int32 range; NaN gives 0.
+inline int32_t TRUNCATE_TO_INT32(float value) {
+    if (value != value) {
+        return 0;
+    }
+    if (value >= 2147483648.0f) {  // 2^31, the first float past INT32_MAX
+        return INT32_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return static_cast<int32_t>(value);
+}
+
 // Adds to a 32-bit film or company field, stopping at the end of the range.
 inline void ADD_SATURATED(int32_t& field, int64_t amount) {
     field = SATURATE_INT32(static_cast<int64_t>(field) + amount);

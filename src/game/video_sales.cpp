@@ -287,7 +287,7 @@ int32_t VIDEO_LAUNCH_BONUS(int32_t film, int32_t weeks) {
     b -= ActressLaunchCut(f);
     b -= TakingsLaunchCut(f.usGrossTotal, {75000000, 50000000, 20000000, 5000000});
     b -= TakingsLaunchCut(f.intGrossTotal, {25000000, 10000000, 5000000, 1000000});
-    b -= static_cast<int64_t>(TRUNCATE_DOLLARS(SCRIPT_MISMATCH(film))) * 1000000;
+    b -= static_cast<int64_t>(TRUNCATE_TO_INT32(SCRIPT_MISMATCH(film))) * 1000000;
     b -= static_cast<int64_t>(f.badPublicity) * 500000;
     b -= DepartmentLaunchCut(f.soundLevel, 250000);
     b -= DepartmentLaunchCut(f.soundFxLevel, 100000);
@@ -323,7 +323,7 @@ float VIDEO_SALES(int32_t film, int32_t weeks, float lateDollars) {
     if (v < 1.0f) {
         v = 0.0f;
     }
-    int32_t units = TRUNCATE_DOLLARS(v) / VIDEO_UNIT_PRICE;
+    int32_t units = TRUNCATE_TO_INT32(v) / VIDEO_UNIT_PRICE;
     if (units > f.videoStock) {
         units = f.videoStock;
         v = static_cast<float>(units) * static_cast<float>(VIDEO_UNIT_PRICE);

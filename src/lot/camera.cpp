@@ -41,7 +41,6 @@ constexpr float kFallbackFollowHeight = 100.0f;
 constexpr float kFollowTilt = 45.0f;
 // KEEP_EYE_ABOVE_GROUND's clearance; ground pieces from 1000 up mean none.
 constexpr float kEyeClearance = 15.0f;
-constexpr int32_t kNoGroundPiece = 1000;
 // SCREEN_TO_GROUND_BY_HEADING: the screen height it normalises by, its march
 // step and the bound on its march.
 constexpr float kGroundSearchHeight = 600.0f;
@@ -140,14 +139,6 @@ bool PlaceEyeForHeading(int32_t heading) {
     }
 }
 
-D3DVECTOR Normalised(const D3DVECTOR& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length == 0.0f) {
-        return {0.0f, 0.0f, 0.0f};
-    }
-    return {v.x / length, v.y / length, v.z / length};
-}
-
 void StartFastFollow() {
     g_cameraFollowing = 1;
     g_cameraFastFollow = 1;
@@ -190,13 +181,12 @@ int32_t SET_CAMERA_TILT(float degrees) {
 int32_t ZOOM_CAMERA_STEP(int32_t in) {
     const D3DVECTOR eye = g_cameraEye;
     const D3DVECTOR lookAt = g_cameraLookAt;
-    const D3DVECTOR u = Normalised({eye.x - lookAt.x, eye.y - lookAt.y, eye.z - lookAt.z});
+    const D3DVECTOR u = NORMALISE_VECTOR({eye.x - lookAt.x, eye.y - lookAt.y, eye.z - lookAt.z});
     const float step = in ? -g_cameraZoomStep : g_cameraZoomStep;
     g_cameraEye = {eye.x + u.x * step, eye.y + u.y * step, eye.z + u.z * step};
     const float height = std::fabs(g_cameraEye.y - g_cameraLookAt.y);
     if (height < kLowestZoomHeight || height > kHighestZoomHeight) {
         g_cameraEye = eye;
-        g_cameraLookAt = lookAt;
         return 0;
     }
     g_cameraEyeHeight = height;
@@ -383,7 +373,7 @@ void KEEP_EYE_ABOVE_GROUND() {
     // The floor, unless a ground piece supplies its height.
     float ground = 0.0f;
     const int32_t piece = FIND_GROUND_PIECE_AT(g_cameraEye.x, g_cameraEye.z);
-    if (piece < kNoGroundPiece) {
+    if (piece < GROUND_PIECE_NONE) {
         GET_GROUND_HEIGHT_AT(piece, &g_cameraEye, &ground);
     }
     if (ground + kEyeClearance > g_cameraEye.y) {

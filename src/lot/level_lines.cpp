@@ -1,7 +1,6 @@
 // The level files' line formatter and tokeniser.
 #include "lot/level_lines.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +21,6 @@ bool IsDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
 float ReadDecimal(const char* token) { return std::strtof(token, nullptr); }
 
 int32_t ReadInteger(const char* token) {
-    errno = 0;
     const long value = std::strtol(token, nullptr, 10);
     if (value > INT32_MAX) {
         return INT32_MAX;

@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "core/debug_output.h"
+#include "core/geometry.h"
 #include "core/lot_records.h"
 #include "core/mouse.h"
 #include "core/screen_state.h"
@@ -172,12 +173,6 @@ void CullPlaced() {
     }
 }
 
-float Distance(float ax, float ay, float az, const D3DVECTOR& b) {
-    const float dx = b.x - ax;
-    const float dy = b.y - ay;
-    const float dz = b.z - az;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 bool Within(float value, float centre) {
     return value >= centre - kWarehouseDoorHalfWidth && value <= centre + kWarehouseDoorHalfWidth;
@@ -301,7 +296,7 @@ int32_t PICK_BUILDING_AT(int32_t screenX, int32_t screenY) {
     for (const SceneObject& object : g_app.sceneObjects) {
         const int32_t screen = object.userValues[USER_VALUE_BUILDING_SCREEN];
         if (object.inUse == 0 || (object.kind != OBJECT_KIND_PLACED && object.kind != OBJECT_KIND_CART) ||
-            screen == 0 || Distance(gx, 0.0f, gz, object.position) > object.radius) {
+            screen == 0 || POINT_DISTANCE({gx, 0.0f, gz}, object.position) > object.radius) {
             continue;
         }
         const float x = object.position.x;
@@ -347,7 +342,7 @@ int32_t CLevelEditor::PickNearestObject() {
         }
         const D3DVECTOR q = {object.position.x + std::fabs(object.boundsMax.x) / 2.0f, 0.0f,
                              object.position.z + std::fabs(object.boundsMin.z) / 2.0f};
-        const float distance = Distance(gx, 0.0f, gz, q);
+        const float distance = POINT_DISTANCE({gx, 0.0f, gz}, q);
         if (nearest == SCENE_OBJECT_NONE || distance < best) {
             nearest = i;
             best = distance;

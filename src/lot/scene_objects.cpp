@@ -28,14 +28,6 @@ SceneObject* ObjectAt(int32_t index) {
     return &g_app.sceneObjects[index];
 }
 
-// The object's model in the store, or null when its slot holds none.
-const CMeshObject* ModelOf(const SceneObject& object) {
-    if (object.meshSlot < 0 || object.meshSlot >= RESOURCE_COUNT) {
-        return nullptr;
-    }
-    return GET_RESOURCE(object.meshSlot);
-}
-
 // A copy into one of the record's name fields, cut to fit.
 template <size_t N>
 void CopyName(char (&field)[N], const char* name) {
@@ -228,7 +220,6 @@ int32_t CREATE_SCENE_OBJECT(const char* modelName, const char* textureName, floa
     MeasureBox(&object, model);
     MeasureCentre(&object, model);
     APPLY_OBJECT_SCALE(index, scale);
-    BUILD_WORLD_MATRIX(index, 1);
     object.selfIndex = index;
     for (int32_t& value : object.userValues) {
         value = -1;
@@ -240,7 +231,6 @@ int32_t CREATE_SCENE_OBJECT(const char* modelName, const char* textureName, floa
     UPDATE_WORLD_TRANSFORM(&object, 0);
     TRANSFORM_SIDE_PLANES(&object);
 
-    object.shadowBuffer = nullptr;
     object.shadowDirty = 0;
     object.shadowScale = scale;
     object.shadowOrigin = object.position;
@@ -386,7 +376,7 @@ void CHOOSE_RENDER_PATH(SceneObject* object, int32_t level) {
         return;
     }
     // Every other level draws as level 0.
-    const CMeshObject* model = ModelOf(*object);
+    const CMeshObject* model = GET_RESOURCE(object->meshSlot);
     const bool buffers =
         model != nullptr && model->vertexBuffer != nullptr && model->indexBuffer != nullptr;
     object->renderType = buffers ? RENDER_BUFFERS : RENDER_MESH;
@@ -436,7 +426,7 @@ int32_t ADD_DETAIL_MODEL(const char* modelName, int32_t index) {
 }
 
 void BUILD_SIDE_PLANES(SceneObject* object) {
-    const CMeshObject* model = object != nullptr ? ModelOf(*object) : nullptr;
+    const CMeshObject* model = object != nullptr ? GET_RESOURCE(object->meshSlot) : nullptr;
     if (model == nullptr) {
         return;
     }

@@ -27,13 +27,6 @@ namespace {
 constexpr DWORD MESH_VERTEX_FVF = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
 constexpr UINT MESH_VERTEX_STRIDE = sizeof(D3DVERTEX);
 
-CMeshObject* ResourceAt(int32_t slot) {
-    if (slot < 0 || slot >= RESOURCE_COUNT) {
-        return nullptr;
-    }
-    return GET_RESOURCE(slot);
-}
-
 bool SameVector(const D3DVECTOR& a, const D3DVECTOR& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -63,12 +56,12 @@ void DrawListEntry(CGameApp& app, SceneObject* object) {
         g_passBlendMode = wanted;
         SET_BLEND_MODE(device, &app.caps, wanted);
     }
-    CMeshObject* model = ResourceAt(object->meshSlot);
+    CMeshObject* model = GET_RESOURCE(object->meshSlot);
     // An object without a texture of its own is drawn with whatever is bound.
     const int32_t texture = object->textureSlot;
     if (texture != RESOURCE_NONE && texture != g_passTextureSlot && model != nullptr &&
-        ResourceAt(texture) != nullptr) {
-        model->BindTextureOf(device, ResourceAt(texture));
+        GET_RESOURCE(texture) != nullptr) {
+        model->BindTextureOf(device, GET_RESOURCE(texture));
         g_passTextureSlot = texture;
     }
     device->SetTransform(D3DTS_WORLD, &object->world);
@@ -179,7 +172,7 @@ void CGameApp::DrawEditorObjectList() {
 }
 
 void CGameApp::DrawSceneObject(SceneObject* object) {
-    CMeshObject* model = ResourceAt(object->meshSlot);
+    CMeshObject* model = GET_RESOURCE(object->meshSlot);
     if (model == nullptr) {
         return;
     }

@@ -29,13 +29,6 @@ constexpr UINT SHADOW_VERTEX_STRIDE = sizeof(D3DVERTEX);
 // The heights the plain builder lays its shadows at, above the ground or a tile.
 constexpr float PLAIN_SHADOW_HEIGHT = 0.1f;
 
-const CMeshObject* ModelOf(const SceneObject& object) {
-    if (object.meshSlot < 0 || object.meshSlot >= RESOURCE_COUNT) {
-        return nullptr;
-    }
-    return GET_RESOURCE(object.meshSlot);
-}
-
 bool CastsShadow(const SceneObject& object) {
     return object.inUse != 0 && object.visible == 1 && object.kind != OBJECT_KIND_HIDDEN &&
            object.castsShadow != 0;
@@ -55,11 +48,9 @@ D3DVERTEX ShearedCopy(const D3DVERTEX& vertex, const D3DMATRIX& rotation) {
 // Texture stage 0 = the shadow texture and alpha blending, once per pass.
 void BindShadowStates(IDirect3DDevice8* device) {
     IDirect3DTexture8* texture = nullptr;
-    if (g_shadowTexture >= 0 && g_shadowTexture < RESOURCE_COUNT) {
-        const CMeshObject* holder = GET_RESOURCE(g_shadowTexture);
-        if (holder != nullptr && holder->textures != nullptr && holder->materialCount != 0) {
-            texture = holder->textures[0];
-        }
+    const CMeshObject* holder = GET_RESOURCE(g_shadowTexture);
+    if (holder != nullptr && holder->textures != nullptr && holder->materialCount != 0) {
+        texture = holder->textures[0];
     }
     device->SetTexture(0, texture);
     SET_BLEND_MODE(device, &g_app.caps, BLEND_ALPHA);
@@ -74,7 +65,7 @@ using ShadowBuilder = void (*)(const SceneObject&, const D3DVERTEX*, int32_t, D3
 void DrawShadowWith(SceneObject* object, const D3DVERTEX* source, ShadowBuilder build) {
     FREE_SHADOW_SCRATCH();
     IDirect3DDevice8* device = g_app.device;
-    const CMeshObject* model = ModelOf(*object);
+    const CMeshObject* model = GET_RESOURCE(object->meshSlot);
     if (device == nullptr || model == nullptr || model->indexBuffer == nullptr || source == nullptr) {
         return;
     }
@@ -125,7 +116,7 @@ void DrawShadowWith(SceneObject* object, const D3DVERTEX* source, ShadowBuilder 
 }
 
 const D3DVERTEX* ModelVertices(const SceneObject& object) {
-    const CMeshObject* model = ModelOf(object);
+    const CMeshObject* model = GET_RESOURCE(object.meshSlot);
     return model != nullptr ? model->vertices : nullptr;
 }
 
@@ -188,7 +179,7 @@ void BUILD_PLAIN_SHADOW_VERTICES(const SceneObject& object, const D3DVERTEX* sou
 }
 
 const D3DVERTEX* SHADOW_SOURCE_VERTICES(const SceneObject& object) {
-    const CMeshObject* model = ModelOf(object);
+    const CMeshObject* model = GET_RESOURCE(object.meshSlot);
     if (model == nullptr) {
         return nullptr;
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr int32_t kAny = -1;
 constexpr int32_t kConnectorMost = 8;
 // The neighbour path: a search that fills it has run to its limit.
-constexpr int32_t kPathLimit = 71;
+constexpr int32_t kPathLimit = LOT_ROUTE_CAPACITY;
 // Both searches miss the Costume Shop's door from most of its region (its
 // approach hangs off node 70), so walks there take a fixed way round.
 constexpr int32_t kCostumeShopDoor = 56;

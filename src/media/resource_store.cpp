@@ -78,7 +78,9 @@ int32_t FIND_RESOURCE(const char* name, char* mappedName) {
     return RESOURCE_NONE;
 }
 
-CMeshObject* GET_RESOURCE(int32_t index) { return g_app.resources[index]; }
+CMeshObject* GET_RESOURCE(int32_t index) {
+    return index >= 0 && index < RESOURCE_COUNT ? g_app.resources[index] : nullptr;
+}
 
 HRESULT CGameApp::LoadResourceList(const char* listFile, uint8_t countOnly, uint8_t drawFrames) {
     int32_t size = 0;

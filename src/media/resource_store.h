@@ -17,7 +17,7 @@ extern int32_t g_loadListsLeft;  // set by the caller, 1 less after every list r
 // texture folder), and a caller that needs the mapped name passes mappedName
 // (RESOURCE_NAME_SIZE bytes) to get it.
 int32_t FIND_RESOURCE(const char* name, char* mappedName = nullptr);
-// The object of slot index; no range check.
+// The object of slot index; null for an index outside the store.
 CMeshObject* GET_RESOURCE(int32_t index);
 
 // CGameApp::BuildMeshBuffers(slot, rebuild 1) on g_app; the variant (0 or 1)

@@ -287,7 +287,7 @@ void CSpriteObject::PictureShape(float* w, float* h, float coords[4]) const {
     coords[3] = texBottom;
     const TextureRecord* record = this;
     if (fromStore) {
-        record = (storeIndex >= 0 && storeIndex < RESOURCE_NONE) ? GET_RESOURCE(storeIndex) : nullptr;
+        record = GET_RESOURCE(storeIndex);
     }
     if (record != nullptr && record->ownLoader == 1) {
         // The loaders put the image in the top-left part of a larger texture.

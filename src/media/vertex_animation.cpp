@@ -157,8 +157,7 @@ int32_t LOAD_ANX(const char* fileName, int32_t meshResource, int32_t slot) {
         EmptySlot(slot);
         return 0;
     }
-    const CMeshObject* mesh =
-        (meshResource >= 0 && meshResource < RESOURCE_COUNT) ? GET_RESOURCE(meshResource) : nullptr;
+    const CMeshObject* mesh = GET_RESOURCE(meshResource);
     AnxHeader header;
     if (const char* why = CheckHeader(data.get(), size, mesh, &header)) {
         Refuse(fileName, why);

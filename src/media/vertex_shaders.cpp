@@ -152,7 +152,6 @@ void DRAW_SHADED_OBJECT(SceneObject* object) {
     // Everything the draw reads must fit before any state changes.
     const int32_t s = object->animSlot;
     if (s < 0 || s >= ANX_SLOT_COUNT) return;
-    if (object->meshSlot < 0 || object->meshSlot >= RESOURCE_COUNT) return;
     const CMeshObject* mesh = GET_RESOURCE(object->meshSlot);
     if (mesh == nullptr || mesh->indexBuffer == nullptr) return;
     const int32_t triangles = mesh->indexCount / 3;

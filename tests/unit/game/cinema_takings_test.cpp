@@ -102,7 +102,7 @@ FilmRecord& IntFilm(int32_t weeksAgo) {
 // Float takings are compared as whole dollars within single-precision
 // rounding of the hand-computed decimal value.
 void ExpectDollars(float actual, double expected, const char* name) {
-    EXPECT_NEAR(static_cast<double>(TRUNCATE_DOLLARS(actual)), expected, 1.0 + expected * 4e-7)
+    EXPECT_NEAR(static_cast<double>(TRUNCATE_TO_INT32(actual)), expected, 1.0 + expected * 4e-7)
         << name;
 }
 
@@ -393,7 +393,7 @@ TEST_F(CinemaTakings, TruncationSaturatesAndTakesNanAsZero) {
         {__builtin_nanf(""), 0}, {__builtin_inff(), INT32_MAX},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TRUNCATE_DOLLARS(c.value), c.dollars) << c.value;
+        EXPECT_EQ(TRUNCATE_TO_INT32(c.value), c.dollars) << c.value;
     }
 }
 

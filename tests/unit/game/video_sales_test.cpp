@@ -317,7 +317,7 @@ TEST_F(VideoSales, WeekSellsFromStock) {
         const float v = VIDEO_SALES(kFilm, weeks, c.late);
         // Within single-precision rounding of the week, which the small-film
         // boost multiplies.
-        EXPECT_NEAR(TRUNCATE_DOLLARS(v), c.takings, 3.0 + c.takings * 4e-7) << c.name;
+        EXPECT_NEAR(TRUNCATE_TO_INT32(v), c.takings, 3.0 + c.takings * 4e-7) << c.name;
         EXPECT_NEAR(f.videoUnitsSold, c.units, 1.0 + c.units * 4e-7) << c.name;
         EXPECT_EQ(f.videoStock, stock - f.videoUnitsSold) << c.name;
     }
@@ -338,7 +338,7 @@ TEST_F(VideoSales, CapsByWeekDrawOnlyWhenTheyApply) {
         f.videoStock = 10000000;
         const int32_t script[] = {kHalfway};
         SET_RANDOM_SCRIPT(script, 1);
-        EXPECT_EQ(TRUNCATE_DOLLARS(VIDEO_SALES(kFilm, c.weeks, 0.0f)), c.takings)
+        EXPECT_EQ(TRUNCATE_TO_INT32(VIDEO_SALES(kFilm, c.weeks, 0.0f)), c.takings)
             << "week " << c.weeks;
         EXPECT_EQ(f.videoUnitsSold, c.takings / VIDEO_UNIT_PRICE) << "week " << c.weeks;
         EXPECT_EQ(RANDOM_SCRIPT_LEFT(), 0) << "week " << c.weeks;
