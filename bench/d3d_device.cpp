@@ -521,6 +521,8 @@ struct Bench {
     bool ready = false;
 
     Bench() {
+        // Nothing timed here waits for a display.
+        PlatSetPresentPacing(false);
         WNDCLASS wc{};
         wc.lpfnWndProc = BenchWindowProc;
         wc.lpszClassName = "D3D Bench Window";
@@ -595,14 +597,4 @@ BENCHMARK(BM_Sprites2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Nothing timed here waits for a display.
-    PlatSetPresentPacing(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

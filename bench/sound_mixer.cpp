@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3d/d3d8.h"
 #include "platform/dmusic/dmusic.h"
 
 namespace {
@@ -181,14 +180,4 @@ BENCHMARK(BM_MixMusicTrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Nothing timed here waits for a display.
-    PlatSetPresentPacing(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

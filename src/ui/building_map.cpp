@@ -107,7 +107,6 @@ constexpr MapRow kMapRows[] = {
 // the map shows the current film.
 constexpr int32_t kHeadings[6] = {kHeadingFront,      kHeadingDevelopment,    kHeadingPreProduction,
                                   kHeadingProduction, kHeadingPostProduction, kHeadingRelease};
-constexpr float kHeadingCentres[6] = {139.0f, 409.0f, 675.0f, 139.0f, 409.0f, 675.0f};
 constexpr int32_t kTextFirstHeading = 891;  // 891..896
 constexpr int32_t kTextRivalFilm = 897;     // the marker on the front heading
 constexpr int32_t kTextFirstMarker = 898;   // 898..902 for stages 1..5
@@ -291,7 +290,7 @@ void SHOW_BUILDING_MAP_STATUS() {
     }
     FORMAT_PLAIN_TEXT(text, sizeof(text), markerText);
     UPDATE_SPRITE_TEXT(kHeadings[area], text);
-    MOVE_SPRITE_CENTRED(kHeadings[area], kHeadingCentres[area]);
+    MOVE_SPRITE_CENTRED(kHeadings[area], RowOfSlot(kHeadings[area])->x);
 
     RECALL_TEXT_COLOURS();
 }

@@ -13,6 +13,7 @@
 #include "game/reviews.h"
 #include "game/tables.h"
 #include "media/bitmap_font.h"
+#include "ui/modes.h"
 #include "ui/slots.h"
 #include "ui/widgets.h"
 
@@ -52,11 +53,7 @@ constexpr int32_t kWrapWidthLimit = 99;  // the longest line the wrap makes
 constexpr int32_t kRefusalWrapWidth = 38;
 constexpr int32_t kTraitBandCount = 3;
 
-constexpr SchemeColour kWhite = {255, 255, 255};
-constexpr SchemeColour kBlack = {0, 0, 0};
-constexpr SchemeColour kRed = {255, 0, 0};
 constexpr SchemeColour kGrey = {170, 170, 170};
-constexpr SchemeColour kYellow = {255, 255, 0};
 
 bool IsReviewFix(int32_t kind) {
     return kind >= CONFIRM_REVIEW_FIX && kind <= CONFIRM_REVIEW_FIX_LAST;
@@ -272,7 +269,7 @@ void DrawLabel(int32_t slot, float x, float y, int32_t font, const char* text, S
 void DrawMessageLines(int32_t firstSlot, float firstY) {
     for (int32_t k = 0; k < kShownLines; ++k) {
         DrawLabel(firstSlot + k, kTextX, firstY + static_cast<float>(k * kLineStep), FONT_F,
-                  g_messageLines[k], kWhite, kBlack);
+                  g_messageLines[k], SCHEME_WHITE, SCHEME_BLACK);
     }
 }
 
@@ -284,24 +281,24 @@ void BuildQuestion(int32_t titleId) {
 }
 
 void BuildNotice() {
-    DrawLabel(SLOT_CONFIRM_TITLE, kTextX, 194.0f, FONT_E, g_messageTitle, kWhite, kBlack);
+    DrawLabel(SLOT_CONFIRM_TITLE, kTextX, 194.0f, FONT_E, g_messageTitle, SCHEME_WHITE, SCHEME_BLACK);
     DrawMessageLines(SLOT_CONFIRM_YES, 227.0f);
     DrawYellowText(SLOT_CONFIRM_NO, kTextX, 317.0f, TEXT_CONFIRM_CLOSE);
 }
 
 void BuildReviewFix() {
-    DrawLabel(SLOT_CONFIRM_TITLE, kTextX, 194.0f, FONT_E, g_messageTitle, kWhite, kBlack);
+    DrawLabel(SLOT_CONFIRM_TITLE, kTextX, 194.0f, FONT_E, g_messageTitle, SCHEME_WHITE, SCHEME_BLACK);
     DrawMessageLines(SLOT_CONFIRM_YES + 1, 227.0f);
     DrawYellowText(SLOT_CONFIRM_YES, kYesX, 302.0f, TEXT_CONFIRM_FIX_YES);
     DrawYellowText(SLOT_CONFIRM_NO, kNoX, 302.0f, TEXT_CONFIRM_FIX_NO);
 }
 
 void BuildCartIncident() {
-    DrawLabel(SLOT_CONFIRM_TITLE, kTextX, 164.0f, FONT_F, g_messageTitle, kRed, kGrey);
+    DrawLabel(SLOT_CONFIRM_TITLE, kTextX, 164.0f, FONT_F, g_messageTitle, SCHEME_RED, kGrey);
     DrawMessageLines(SLOT_CONFIRM_YES + 1, 187.0f);
     char caption[MESSAGE_TITLE_SIZE];
     FORMAT_PLAIN_TEXT(caption, sizeof(caption), TEXT_CONFIRM_CART_CAPTION);
-    DrawLabel(SLOT_CONFIRM_CAPTION, kTextX, 137.0f, FONT_E, caption, kYellow, kBlack);
+    DrawLabel(SLOT_CONFIRM_CAPTION, kTextX, 137.0f, FONT_E, caption, SCHEME_YELLOW, SCHEME_BLACK);
     DrawYellowText(SLOT_CONFIRM_YES, 370.0f, 331.0f, TEXT_CONFIRM_CART_BUTTON);
 }
 
@@ -309,14 +306,7 @@ void BuildCartIncident() {
 
 void SHOW_CONFIRM_DIALOG(int32_t kind) {
     g_confirmKind = kind;
-    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
-        CSpriteObject* sprite = g_app.sprites[slot];
-        g_confirmSavedClickable[slot] = 0;
-        if (sprite->clickable != 0) {
-            sprite->clickable = 0;
-            g_confirmSavedClickable[slot] = 1;
-        }
-    }
+    TAKE_CLICKABLE(g_confirmSavedClickable);
     g_confirmSavedMessageHandler = g_messageHandler;
     g_confirmSavedFrameHandler = g_frameHandler;
     BUILD_CONFIRM_DIALOG();
@@ -385,11 +375,7 @@ void CLOSE_CONFIRM_DIALOG() {
     for (int32_t slot = SLOT_CONFIRM_FIRST; slot <= SLOT_CONFIRM_LAST; ++slot) {
         g_app.sprites[slot]->Clear();
     }
-    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
-        if (g_confirmSavedClickable[slot] == 1) {
-            g_app.sprites[slot]->clickable = 1;
-        }
-    }
+    GIVE_BACK_CLICKABLE(g_confirmSavedClickable);
     SET_MESSAGE_HANDLER(g_confirmSavedMessageHandler);
     SET_FRAME_HANDLER(g_confirmSavedFrameHandler);
 }

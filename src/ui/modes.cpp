@@ -8,6 +8,7 @@
 #include "lot/shadows.h"
 #include "ui/building_map.h"
 #include "ui/hints.h"
+#include "ui/slots.h"
 #include "ui/text_entry.h"
 
 const int32_t g_buildingScreens[LOT_BUILDING_COUNT + 1] = {
@@ -205,19 +206,28 @@ void SWITCH_MODE(int32_t code) {
     g_modeReady = 1;
 }
 
+void TAKE_CLICKABLE(uint8_t saved[SPRITE_COUNT]) {
+    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
+        CSpriteObject* sprite = g_app.sprites[slot];
+        saved[slot] = sprite->clickable != 0 ? 1 : 0;
+        sprite->clickable = 0;
+    }
+}
+
+void GIVE_BACK_CLICKABLE(const uint8_t saved[SPRITE_COUNT]) {
+    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
+        if (saved[slot] == 1) {
+            g_app.sprites[slot]->clickable = 1;
+        }
+    }
+}
+
 void OPEN_SCREEN(int32_t id) {
     g_screen = id;
     g_previousMode = g_mode;
     // Every slot alike, loaded or not; the shown flags stay, so the mode's
     // sprites remain on screen underneath.
-    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
-        CSpriteObject* sprite = g_app.sprites[slot];
-        g_savedClickable[slot] = 0;
-        if (sprite->clickable != 0) {
-            sprite->clickable = 0;
-            g_savedClickable[slot] = 1;
-        }
-    }
+    TAKE_CLICKABLE(g_savedClickable);
     g_savedMessageHandler = g_messageHandler;
     g_savedFrameHandler = g_frameHandler;
     SET_FRAME_HANDLER(IDLE_SCREEN_FRAME);
@@ -231,18 +241,12 @@ void OPEN_SCREEN(int32_t id) {
 
 void CLOSE_SCREEN() {
     DROP_TEXT_ENTRY();  // as in SWITCH_MODE: the field goes with its sprites
-    constexpr int32_t screenLayerFirst = 200;
-    constexpr int32_t screenLayerLast = 1998;  // slot 1999 is not touched
-    for (int32_t slot = screenLayerFirst; slot <= screenLayerLast; ++slot) {
+    for (int32_t slot = SLOT_SCREEN_LAYER_FIRST; slot <= SLOT_SCREEN_LAYER_LAST; ++slot) {
         g_app.sprites[slot]->Clear();
     }
     // Only the marked slots: a sprite that was not clickable when the screen
     // opened keeps whatever flag the screen left it with.
-    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
-        if (g_savedClickable[slot] == 1) {
-            g_app.sprites[slot]->clickable = 1;
-        }
-    }
+    GIVE_BACK_CLICKABLE(g_savedClickable);
     SET_MESSAGE_HANDLER(g_savedMessageHandler);
     SET_FRAME_HANDLER(g_savedFrameHandler);
     g_screenOpen = 0;

@@ -59,6 +59,13 @@ void IGNORE_MESSAGE(int32_t message);
 void IDLE_FRAME(float frameTime);
 void IDLE_SCREEN_FRAME(float frameTime);  // the frame handler while a screen is open
 
+// Marks in saved every sprite slot that is clickable and makes it
+// unclickable; GIVE_BACK_CLICKABLE makes the marked ones clickable again and
+// leaves the others as they are. The open screen, the confirm dialog and the
+// text field each keep their own marks.
+void TAKE_CLICKABLE(uint8_t saved[SPRITE_COUNT]);
+void GIVE_BACK_CLICKABLE(const uint8_t saved[SPRITE_COUNT]);
+
 // Leaves the current mode and enters mode code: releases every sprite and
 // scene object, installs the idle frame handler and runs the mode's builder,
 // which installs the new message handler.

@@ -9,6 +9,7 @@
 #include "media/bitmap_font.h"
 #include "platform/win/win32.h"
 #include "ui/hints.h"
+#include "ui/modes.h"
 #include "ui/slots.h"
 #include "ui/widgets.h"
 
@@ -36,10 +37,6 @@ constexpr uint32_t kKeyDelete = 46;
 constexpr uint32_t kFirstTyped = 32;
 constexpr uint32_t kLastTyped = 90;
 
-// Hints of the screens whose title field closed.
-constexpr int32_t kHintInDevelopment = SCREEN_IN_DEVELOPMENT_OFFICE;
-constexpr int32_t kHintNewFilm = SCREEN_NEW_FILM;
-
 int32_t TextLength() {
     return static_cast<int32_t>(std::strlen(g_textEntryText));
 }
@@ -57,26 +54,11 @@ void FillBuffer(float x, const char* initial) {
 void Activate(const char* initial, int32_t capacity, char* destination, size_t destinationSize) {
     g_textEntryCursor = initial != nullptr ? TextLength() : 0;
     PLACE_TEXT_CARET();
-    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
-        CSpriteObject* sprite = g_app.sprites[slot];
-        g_textEntrySavedClickable[slot] = 0;
-        if (sprite->clickable != 0) {
-            sprite->clickable = 0;
-            g_textEntrySavedClickable[slot] = 1;
-        }
-    }
+    TAKE_CLICKABLE(g_textEntrySavedClickable);
     g_textEntryDestination = destination;
     g_textEntryDestinationSize = destination != nullptr ? destinationSize : 0;
     g_textEntryCapacity = capacity;
     g_textEntryActive = 1;
-}
-
-void RestoreClickable() {
-    for (int32_t slot = 0; slot < SPRITE_COUNT; ++slot) {
-        if (g_textEntrySavedClickable[slot] == 1) {
-            g_app.sprites[slot]->clickable = 1;
-        }
-    }
 }
 
 void Redraw() {
@@ -145,14 +127,13 @@ void RESUME_TEXT_ENTRY(float x, float, int32_t, const char* initial, int32_t cap
 
 void END_TEXT_ENTRY() {
     g_textEntryActive = 0;
-    RestoreClickable();
+    GIVE_BACK_CLICKABLE(g_textEntrySavedClickable);
     SHOW_SPRITE(SLOT_TEXT_FIELD);
     HIDE_SPRITE(SLOT_TEXT_CARET);
     if (g_options.tutorial != 0) {
-        if (g_screen == SCREEN_IN_DEVELOPMENT_OFFICE) {
-            SHOW_HINT(kHintInDevelopment);
-        } else if (g_screen == SCREEN_NEW_FILM) {
-            SHOW_HINT(kHintNewFilm);
+        // The screens with a title field show their hint again.
+        if (g_screen == SCREEN_IN_DEVELOPMENT_OFFICE || g_screen == SCREEN_NEW_FILM) {
+            SHOW_HINT(g_screen);
         }
     }
 }
@@ -168,7 +149,7 @@ void DROP_TEXT_ENTRY() {
         return;
     }
     g_textEntryActive = 0;
-    RestoreClickable();
+    GIVE_BACK_CLICKABLE(g_textEntrySavedClickable);
 }
 
 void PLACE_TEXT_CARET() {

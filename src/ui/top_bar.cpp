@@ -140,9 +140,6 @@ constexpr int32_t kMessageLines = 4;
 
 constexpr int32_t kFirstYearShown = 2001;
 
-// The messages the film buttons pass on: a left or a right press.
-constexpr int32_t kLeftPress = 513;
-constexpr int32_t kRightPress = 516;
 
 bool MouseIn(const HotRect& r) {
     return IS_MOUSE_IN_RECT(r.left, r.right, r.top, r.bottom);
@@ -382,14 +379,14 @@ void LeftPressPass() {
             OpenGameMenu();
         }
     } else if (MouseIn(kPreviousFilm)) {
-        SELECT_PREVIOUS_FILM(kLeftPress);
+        SELECT_PREVIOUS_FILM(WM_LBUTTONDOWN);
         HandCursor();
     } else if (MouseIn(kNewFilm)) {
         if (g_buildingMapOpen || g_lotViewActive) {
             OpenNewFilmPanel();
         }
     } else if (MouseIn(kNextFilm)) {
-        SELECT_NEXT_FILM(kLeftPress);
+        SELECT_NEXT_FILM(WM_LBUTTONDOWN);
         HandCursor();
     } else if (!g_buildingMapOpen && g_lotViewActive) {
         PressCameraButton(CameraButtonUnderMouse());
@@ -398,12 +395,12 @@ void LeftPressPass() {
 
 void RightPressPass() {
     if (MouseIn(kPreviousFilm)) {
-        SELECT_PREVIOUS_FILM(kRightPress);
+        SELECT_PREVIOUS_FILM(WM_RBUTTONDOWN);
         HandCursor();
         return;
     }
     if (MouseIn(kNextFilm)) {
-        SELECT_NEXT_FILM(kRightPress);
+        SELECT_NEXT_FILM(WM_RBUTTONDOWN);
         HandCursor();
         return;
     }
@@ -419,7 +416,7 @@ void RightPressPass() {
 
 // The candidate film of a switch, by the message and the screen.
 int32_t SwitchCandidate(int32_t message, bool forwards) {
-    if (message == kRightPress) {
+    if (message == WM_RBUTTONDOWN) {
         return forwards ? NEXT_FILM_IN_AREA(0) : PREV_FILM_IN_AREA(0);
     }
     if (g_lotViewActive || g_screen == SCREEN_BUILDING_MAP) {

@@ -82,7 +82,7 @@ void SHOW_BUILDING_TOOLTIP(int32_t building);
 // a modal panel or the weekly report tour holds input. Always 0: the caller
 // goes on with its own handling of the same message.
 int32_t HANDLE_TOP_BAR_INPUT();
-// The previous or next film becomes current: message 516 (right click, End,
+// The previous or next film becomes current: WM_RBUTTONDOWN (right click, End,
 // Home) keeps to the selected lot area; otherwise the search depends on the
 // screen. Nothing while a modal panel is up or film switching is refused.
 void SELECT_PREVIOUS_FILM(int32_t message);

@@ -172,10 +172,6 @@ void SetScheme(SchemeColour text, SchemeColour shadow, SchemeColour hoverText,
     g_textColours = {text, shadow, hoverText, hoverShadow};
 }
 
-constexpr SchemeColour kWhite = {255, 255, 255};
-constexpr SchemeColour kBlack = {0, 0, 0};
-constexpr SchemeColour kRed = {255, 0, 0};
-constexpr SchemeColour kYellow = {255, 255, 0};
 constexpr SchemeColour kGreen = {0, 255, 0};
 constexpr SchemeColour kGrey = {177, 177, 177};
 constexpr SchemeColour kBlue = {11, 129, 199};
@@ -186,49 +182,49 @@ constexpr SchemeColour kDarkBlue = {0, 65, 100};
 // ---- Colour scheme ---------------------------------------------------------------
 
 void USE_WHITE_TEXT_COLOURS() {
-    SetScheme(kWhite, kBlack, kYellow, kBlack);
+    SetScheme(SCHEME_WHITE, SCHEME_BLACK, SCHEME_YELLOW, SCHEME_BLACK);
 }
 
 void USE_WHITE_TEXT_BLACK_HOVER_COLOURS() {
-    SetScheme(kWhite, kBlack, kBlack, kWhite);
+    SetScheme(SCHEME_WHITE, SCHEME_BLACK, SCHEME_BLACK, SCHEME_WHITE);
 }
 
 void USE_RED_TEXT_COLOURS() {
-    SetScheme(kRed, kGrey, kBlack, kWhite);
+    SetScheme(SCHEME_RED, kGrey, SCHEME_BLACK, SCHEME_WHITE);
 }
 
 void USE_BLACK_TEXT_COLOURS() {
-    SetScheme(kBlack, kGrey, kRed, kBlack);
+    SetScheme(SCHEME_BLACK, kGrey, SCHEME_RED, SCHEME_BLACK);
 }
 
 void USE_BLUE_TEXT_COLOURS() {
-    SetScheme(kBlue, kDarkBlue, kYellow, kBlack);
+    SetScheme(kBlue, kDarkBlue, SCHEME_YELLOW, SCHEME_BLACK);
 }
 
 void USE_BLACK_TEXT_SCHEME() {
     SAVE_TEXT_COLOUR_SCHEME();
-    SetScheme(kBlack, kGrey, kBlack, kBlack);
+    SetScheme(SCHEME_BLACK, kGrey, SCHEME_BLACK, SCHEME_BLACK);
 }
 
 void USE_YELLOW_TEXT_SCHEME() {
     SAVE_TEXT_COLOUR_SCHEME();
-    SetScheme(kYellow, kBlack, kBlack, kYellow);
+    SetScheme(SCHEME_YELLOW, SCHEME_BLACK, SCHEME_BLACK, SCHEME_YELLOW);
 }
 
 void USE_WHITE_TEXT_SCHEME() {
     SAVE_TEXT_COLOUR_SCHEME();
-    SetScheme(kWhite, kBlack, kBlack, kWhite);
+    SetScheme(SCHEME_WHITE, SCHEME_BLACK, SCHEME_BLACK, SCHEME_WHITE);
 }
 
 void USE_GREEN_TEXT_SCHEME() {
     SAVE_TEXT_COLOUR_SCHEME();
-    SetScheme(kGreen, kBlack, kBlack, kGreen);
+    SetScheme(kGreen, SCHEME_BLACK, SCHEME_BLACK, kGreen);
 }
 
 void USE_TEXT_SCHEME(uint8_t r, uint8_t g, uint8_t b, uint8_t shadowR, uint8_t shadowG,
                      uint8_t shadowB) {
     SAVE_TEXT_COLOUR_SCHEME();
-    SetScheme({r, g, b}, {shadowR, shadowG, shadowB}, kBlack, kWhite);
+    SetScheme({r, g, b}, {shadowR, shadowG, shadowB}, SCHEME_BLACK, SCHEME_WHITE);
 }
 
 void SET_HOVER_COLOURS(uint8_t r, uint8_t g, uint8_t b, uint8_t shadowR, uint8_t shadowG,
@@ -239,14 +235,14 @@ void SET_HOVER_COLOURS(uint8_t r, uint8_t g, uint8_t b, uint8_t shadowR, uint8_t
 
 void SAVE_TEXT_COLOURS_SET_RED() {
     s_storeA = {g_textColours.text, g_textColours.shadow};
-    g_textColours.text = kRed;
-    g_textColours.shadow = kBlack;
+    g_textColours.text = SCHEME_RED;
+    g_textColours.shadow = SCHEME_BLACK;
 }
 
 void SAVE_TEXT_COLOURS_SET_YELLOW() {
     s_storeA = {g_textColours.text, g_textColours.shadow};
-    g_textColours.text = kYellow;
-    g_textColours.shadow = kBlack;
+    g_textColours.text = SCHEME_YELLOW;
+    g_textColours.shadow = SCHEME_BLACK;
 }
 
 void RESTORE_TEXT_COLOURS() {

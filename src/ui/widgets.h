@@ -21,6 +21,10 @@ struct SchemeColour {
     uint8_t g;
     uint8_t b;
 };
+inline constexpr SchemeColour SCHEME_WHITE = {255, 255, 255};
+inline constexpr SchemeColour SCHEME_BLACK = {0, 0, 0};
+inline constexpr SchemeColour SCHEME_RED = {255, 0, 0};
+inline constexpr SchemeColour SCHEME_YELLOW = {255, 255, 0};
 
 // The current scheme: every text sprite is built in these colours (opaque).
 struct TextColourScheme {

@@ -24,6 +24,7 @@
 #include "game/tables.h"
 #include "game/week_clock.h"
 #include "fuzz_support.h"
+#include "support/test_game_run.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ constexpr uint64_t kClockStart = 1000ull * 1000000000ull;
 constexpr uint32_t kSeed = 20260101u;
 
 std::vector<uint8_t> s_save;
+// The tables as the base save loads them.
+std::vector<uint8_t> s_baseFilms;
+std::vector<uint8_t> s_basePeople;
+std::vector<uint8_t> s_baseCompanies;
 bool s_changed = false;
-
-time_t FixedTime() { return 1000000000; }
 
 // Two frames of a week, as the five-year test plays one: one halfway, one
 // just past its end.
@@ -78,26 +81,7 @@ void MakeBaseSave() {
     }
     CLEAR_TEXT_TABLE();
     LOAD_TEXT_FILE(fuzz::SourceFile("data/english.txt").c_str());
-    g_modelServices = {};
-    g_saveLocalTime = FixedTime;
-    g_options = OPTIONS_DEFAULTS;
-    g_options.weeklyReport = 0;  // the tour would wait for screens that are not there
-    PlatUseManualClock(kClockStart);
-
-    LOAD_DATA_FILES();
-    SEED_RANDOM(kSeed);
-    std::memset(g_titleUsed, 0, sizeof(g_titleUsed));
-    RESET_GAME_STATE();
-    std::strcpy(g_companies[0].name, "Quayside");
-    g_weekStartTick = GetTickCount();
-    g_week = 0;
-    g_year = 1;
-    RUN_RIVAL_COMPANIES();
-    g_secondsShown = 0;
-    g_weekCarryMs = 0.0f;
-    g_lotVisited = 0;
-    g_selectedLotArea = 0;
-    g_clockRunning = 1;
+    START_TEST_GAME(kClockStart, kSeed);
     for (int32_t week = 0; week < kWeeksBefore; ++week) {
         PlayWeek();
     }
@@ -116,6 +100,19 @@ void LoadBase() {
     if (LOAD_GAME(kBaseSlot) != 1) {
         fuzz::Fail("the base save does not load");
     }
+    s_baseFilms.assign(reinterpret_cast<const uint8_t*>(g_films),
+                       reinterpret_cast<const uint8_t*>(g_films) + sizeof(g_films));
+    s_basePeople.assign(reinterpret_cast<const uint8_t*>(g_people),
+                        reinterpret_cast<const uint8_t*>(g_people) + sizeof(g_people));
+    s_baseCompanies.assign(reinterpret_cast<const uint8_t*>(g_companies),
+                           reinterpret_cast<const uint8_t*>(g_companies) + sizeof(g_companies));
+}
+
+// A refused file leaves the tables as they were.
+bool TablesAreTheBase() {
+    return std::memcmp(g_films, s_baseFilms.data(), sizeof(g_films)) == 0 &&
+           std::memcmp(g_people, s_basePeople.data(), sizeof(g_people)) == 0 &&
+           std::memcmp(g_companies, s_baseCompanies.data(), sizeof(g_companies)) == 0;
 }
 
 }  // namespace
@@ -148,6 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int32_t week = 0; week < kWeeksAfter; ++week) {
             PlayWeek();
         }
+    } else if (!TablesAreTheBase()) {
+        fuzz::Fail("a refused save changed the game");
     }
     return 0;
 }

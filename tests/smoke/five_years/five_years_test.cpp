@@ -31,6 +31,7 @@
 #include "game/week_clock.h"
 #include "platform/base/win_base.h"
 #include "support/test_folder.h"
+#include "support/test_game_run.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr int32_t kWeeks = 5 * WEEKS_PER_YEAR;
 constexpr int32_t kSaveEvery = 13;
 constexpr int32_t kReplayWeeks = 3;
 constexpr int32_t kScratchSlot = 20;
-
-time_t FixedTime() { return 1000000000; }
 
 std::vector<uint8_t> ReadBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
@@ -180,28 +179,8 @@ protected:
         }
         CLEAR_TEXT_TABLE();
         LOAD_TEXT_FILE((data / "english.txt").string().c_str());
-        g_modelServices = {};
-        g_saveLocalTime = FixedTime;
-        g_options = OPTIONS_DEFAULTS;
-        g_options.weeklyReport = 0;  // the tour would wait for screens that are not there
         // The tick count wraps past 2^32 ms in the third year.
-        PlatUseManualClock((4294967296ull - 100000000ull) * 1000000ull);
-
-        // The main menu's set-up, then the new-game page's start.
-        LOAD_DATA_FILES();
-        SEED_RANDOM(20260101u);
-        std::memset(g_titleUsed, 0, sizeof(g_titleUsed));
-        RESET_GAME_STATE();
-        std::strcpy(g_companies[0].name, "Quayside");
-        g_weekStartTick = GetTickCount();
-        g_week = 0;
-        g_year = 1;
-        RUN_RIVAL_COMPANIES();
-        g_secondsShown = 0;
-        g_weekCarryMs = 0.0f;
-        g_lotVisited = 0;
-        g_selectedLotArea = 0;
-        g_clockRunning = 1;
+        START_TEST_GAME((4294967296ull - 100000000ull) * 1000000ull, 20260101u);
     }
     void TearDown() override {
         PlatUseRealClock();
