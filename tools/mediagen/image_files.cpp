@@ -168,6 +168,7 @@ bool ENCODE_MEDIA(const MediaImage& image, MediaFormat format, std::vector<uint8
     case MEDIA_JPT_PAIR:  // two files: ENCODE_JPT_PAIR
     case MEDIA_WAV:
     case MEDIA_MIDI:
+    case MEDIA_TEXT:
         break;  // not pictures: their composers write them whole
     }
     return false;

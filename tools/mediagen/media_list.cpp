@@ -3,6 +3,9 @@
 // how it is made. Pictures give their size, how
 // they are stored and which kind of drawing makes them; sounds and music
 // give their composer.
+#include <iterator>
+#include <vector>
+
 #include "mediagen.h"
 
 namespace {
@@ -82,6 +85,14 @@ const MediaDecl kMedia[] = {
 }  // namespace
 
 const MediaDecl* MEDIA_LIST(int32_t* count) {
-    *count = static_cast<int32_t>(sizeof(kMedia) / sizeof(kMedia[0]));
-    return kMedia;
+    static std::vector<MediaDecl> s_list;
+    if (s_list.empty()) {
+        s_list.assign(std::begin(kMedia), std::end(kMedia));
+        ADD_LOT_FRONT_MEDIA(&s_list);
+        ADD_LOT_PRE_PRODUCTION_MEDIA(&s_list);
+        ADD_LOT_POST_RELEASE_MEDIA(&s_list);
+        ADD_LOT_GROUND_MEDIA(&s_list);
+    }
+    *count = static_cast<int32_t>(s_list.size());
+    return s_list.data();
 }

@@ -33,6 +33,7 @@ enum MediaFormat : int32_t {
     MEDIA_JPT_PAIR,
     MEDIA_WAV,
     MEDIA_MIDI,
+    MEDIA_TEXT,  // meshes and level files, made whole by their composer
 };
 
 constexpr int32_t MEDIA_JPEG_QUALITY = 90;
@@ -65,8 +66,19 @@ struct MediaDecl {
     MediaComposeFn compose;
 };
 
-// Every generated file, in writing order.
+// Every generated file, in writing order: the interface's and the sounds'
+// own table, then the lot's sections.
 const MediaDecl* MEDIA_LIST(int32_t* count);
+
+// The lot's sections of the list (each adds its files' declarations; names
+// and composers live as long as the program): the front buildings and the
+// development area; the pre-production area and the soundstage; the
+// post-production and release areas; the ground, the props, the editor's
+// models, the strip lists and the level file.
+void ADD_LOT_FRONT_MEDIA(std::vector<MediaDecl>* list);
+void ADD_LOT_PRE_PRODUCTION_MEDIA(std::vector<MediaDecl>* list);
+void ADD_LOT_POST_RELEASE_MEDIA(std::vector<MediaDecl>* list);
+void ADD_LOT_GROUND_MEDIA(std::vector<MediaDecl>* list);
 
 // Picture kinds (fonts.cpp, cursors.cpp). Variants: the font kind 0..2 (E, F,
 // G); the cursor 0 arrow, 1 pointing hand.

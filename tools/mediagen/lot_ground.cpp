@@ -1,0 +1,3 @@
+#include "mediagen.h"
+
+void ADD_LOT_GROUND_MEDIA(std::vector<MediaDecl>*) {}

@@ -1,0 +1,3 @@
+#include "mediagen.h"
+
+void ADD_LOT_POST_RELEASE_MEDIA(std::vector<MediaDecl>*) {}
