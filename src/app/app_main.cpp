@@ -7,8 +7,10 @@
 #include "core/debug_output.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "core/save_state.h"
 #include "core/services.h"
 #include "editor/editor_globals.h"
+#include "lot/lot_characters.h"
 #include "lot/lot_mode.h"
 #include "platform/base/files.h"
 #include "ui/confirm_dialog.h"
@@ -73,6 +75,8 @@ void INSTALL_MODEL_SERVICES() {
     g_modelServices.placeLotMapMarker = PLACE_LOT_MAP_MARKER;
     g_modelServices.refreshOpenScreen = REFRESH_OPEN_SCREEN;
     g_modelServices.showClockFace = SHOW_LOT_CLOCK_FACE;
+    // The save's own hook: the characters' snapshots come from the lot.
+    g_fillLotSnapshots = FILL_LOT_CHARACTER_SNAPSHOTS;
 }
 
 int32_t CHECK_LANGUAGE_FILE() {

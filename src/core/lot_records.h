@@ -18,6 +18,17 @@ constexpr int32_t LOT_WALKER_COUNT = 15;
 constexpr int32_t LOT_WALKER_PATH_CAPACITY = 100;
 constexpr int32_t LOT_WALKER_WAYPOINT_COUNT = 200;
 constexpr int32_t LOT_ANIM_SLOT_COUNT = 8;
+constexpr int32_t LOT_ANIM_FRAME_COUNT = 100;  // frames an animation slot holds
+// Slots 0..10 are the figures a lot set-up builds and a loaded game restores
+// (the player, eight members of staff, the carts 9 and 10); 11..19 stay unused.
+constexpr int32_t LOT_RESTORED_SLOTS = 11;
+constexpr int32_t LOT_FIRST_CART_SLOT = 9;
+// What the records index: the walk graph's nodes, the cart track's, and the
+// land's cells (a cell is 32 world units).
+constexpr int32_t LOT_WALK_NODE_COUNT = 71;
+constexpr int32_t LOT_CART_TRACK_NODE_COUNT = 14;
+constexpr int32_t LOT_LAND_CELLS_X = 140;
+constexpr int32_t LOT_LAND_CELLS_Z = 48;
 
 // One figure of the 3D lot (slots 9 and 10 are the carts).
 struct LotCharacter {
@@ -133,3 +144,20 @@ static_assert(sizeof(g_lotCharacters) == 7040);
 static_assert(sizeof(g_lotCharacterSnapshots) == 3200);
 static_assert(sizeof(g_lotWalkers) == 30660);
 static_assert(sizeof(g_cartRiders) == 8);
+
+// ---- The lot's blocks of a saved game ----
+// They lie back to back in the file: the snapshots, the live table, the two
+// follow flags, the follow look-at and eye, the camera look-at and eye, and
+// the saved copy of the table.
+constexpr size_t LOT_SAVE_BLOCKS_SIZE = sizeof(g_lotCharacterSnapshots) + sizeof(g_lotCharacters) +
+                                        2 + 4 * sizeof(D3DVECTOR) + sizeof(g_savedLotCharacters);
+static_assert(LOT_SAVE_BLOCKS_SIZE == 17330);
+
+// Checks those blocks as staged from a file (LOT_SAVE_BLOCKS_SIZE bytes at
+// blocks, any alignment) for values the game never writes where a lot set-up
+// will use them: the walk of slots 0..10 of the saved copy (nodes, routes,
+// cells, the moving mark), their snapshots (finite numbers, animation slots,
+// frames, the owning slot) and the four camera vectors. The live table is
+// rebuilt by the set-up and slots 11..19 are never restored, so neither is
+// checked. True when a value is refused, with what is wrong in fault.
+bool FIND_LOT_SAVE_FAULT(const uint8_t* blocks, char* fault, size_t faultSize);

@@ -11,8 +11,9 @@ extern int32_t g_productionPanelLayout;
 // treats the next entry as the first.
 extern int32_t g_lotVisited;
 
-// 1 once cart 51 (entry 0) or cart 52 (entry 1) has raised an incident; the
-// lot set-up clears both.
+// 1 once cart 51 (entry 0) or cart 52 (entry 1) has raised an incident on its
+// current trip: at most one per trip, so every new trip clears the cart's
+// entry (and a new game's lot set-up both).
 extern uint8_t g_cartIncidentUsed[2];
 
 // Fills g_lotCharacterSnapshots from the characters' scene objects; the lot

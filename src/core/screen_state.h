@@ -84,8 +84,8 @@ extern int32_t g_tourSavedFilm;
 extern int32_t g_tourScreens[TOUR_SCREEN_COUNT];
 
 // ---- Pages the turn resets ---------------------------------------------------------
-extern int32_t g_awardsPage;  // the page of the Awards Building screen
-extern int32_t g_newsShown;   // the news entry the News Stand shows; 0 the newest
+extern int32_t g_awardsPage;     // the page of the Awards Building screen
+extern int32_t g_shownNewsItem;  // the news entry the News Stand shows; 0 the newest
 
 // ---- Confirm dialog's message ---------------------------------------------------
 constexpr int32_t MESSAGE_TEXT_SIZE = 1000;

@@ -3,7 +3,7 @@
 // department about the player's current film (a windfall, an extra cost, lost
 // work, a crew member who leaves, damaged stock or prints), told in the
 // confirm dialog. While the message is up the week clock stands still; each
-// cart brings at most one incident between two set-ups of the lot.
+// cart brings at most one incident per trip.
 #pragma once
 
 #include <cstdint>

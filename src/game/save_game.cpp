@@ -121,7 +121,9 @@ constexpr size_t kHeadlinesAt = kNewsThisWeekAt + 4;
 constexpr size_t kBodiesAt = kHeadlinesAt + 20000;
 constexpr size_t kSelectedAreaAt = kBodiesAt + 40000 + 400 + 30660;
 constexpr size_t kElapsedAt = kSelectedAreaAt + 8;
-constexpr size_t kAwardWinnersAt = kElapsedAt + 4 + 4000 + 3200 + 7040 + 2 + 48 + 7040;
+constexpr size_t kLotBlocksAt = kElapsedAt + 4 + 4000;  // blocks 18..26
+constexpr size_t kAwardWinnersAt = kLotBlocksAt + LOT_SAVE_BLOCKS_SIZE;
+static_assert(kAwardWinnersAt == kElapsedAt + 4 + 4000 + 3200 + 7040 + 2 + 48 + 7040);
 constexpr size_t kCarryAt = kAwardWinnersAt + 36 + 4;
 constexpr size_t kCartRidersAt = kCarryAt + 4 + 2;
 static_assert(kCartRidersAt + 8 + SAVE_RESERVED_COUNT * 4 == SAVE_FILE_SIZE);
@@ -357,7 +359,7 @@ const FieldRange kCartRider = {"cart rider", 0, 4, NoneIs::Refused};
 
 // Empty for a file the game can take; otherwise what is wrong with it. The
 // values that index tables, end texts or enter the rules' sums are checked;
-// the lot's own records are the lot's to check.
+// the lot's own records by the lot's check.
 Fault FindFault(const uint8_t* data) {
     Fault fault;
     if (!CheckScalar(ReadAt<int32_t>(data, kWeekAt), kWeek, fault) ||
@@ -410,6 +412,10 @@ Fault FindFault(const uint8_t* data) {
         if (!CheckScalar(ReadAt<int32_t>(data, kCartRidersAt + cart * 4), kCartRider, fault)) {
             return fault;
         }
+    }
+    char lotFault[Fault::kSize];
+    if (FIND_LOT_SAVE_FAULT(data + kLotBlocksAt, lotFault, sizeof(lotFault))) {
+        fault.SetPlain(lotFault);
     }
     return fault;
 }

@@ -194,7 +194,7 @@ void RUN_YEAR_END() {
     g_week = 0;
     ADD_SATURATED(g_year, 1);
     CLEAR_NEWS();
-    g_newsShown = 0;
+    g_shownNewsItem = 0;
     POST_NEWS(g_currentFilm, NEWS_NEW_YEAR);
 }
 

@@ -8,6 +8,8 @@
 #include "lot/shadows.h"
 #include "ui/building_map.h"
 #include "ui/hints.h"
+#include "ui/intro.h"
+#include "ui/main_menu.h"
 #include "ui/slots.h"
 #include "ui/text_entry.h"
 
@@ -63,15 +65,15 @@ struct UiBuilderLine {
 // not written yet stands as null: its code switches or opens with nothing
 // drawn. Screen ids 23 and 24 have no screen.
 UiBuilderLine g_uiBuilders[] = {
-    {UI_BUILDER_MODE, MODE_INTRO, nullptr},
+    {UI_BUILDER_MODE, MODE_INTRO, ENTER_INTRO_MODE},
     {UI_BUILDER_MODE, MODE_EDITOR, nullptr},
     {UI_BUILDER_MODE, MODE_LOADING, nullptr},
     {UI_BUILDER_MODE, MODE_LOAD_GAME, nullptr},
     {UI_BUILDER_MODE, MODE_LOT, nullptr},
     {UI_BUILDER_MODE, MODE_TEXT_PAGE, nullptr},
     {UI_BUILDER_MODE, MODE_OPTIONS, nullptr},
-    {UI_BUILDER_MODE, MODE_MAIN_MENU, nullptr},
-    {UI_BUILDER_MODE, MODE_NEW_GAME, nullptr},
+    {UI_BUILDER_MODE, MODE_MAIN_MENU, ENTER_MAIN_MENU_MODE},
+    {UI_BUILDER_MODE, MODE_NEW_GAME, ENTER_NEW_GAME_MODE},
 
     {UI_BUILDER_SCREEN, SCREEN_CURRENT_POSITION_BUILDING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_NEWS_STAND, nullptr},

@@ -41,12 +41,15 @@ TEST(CameraLoop, AHeldArrowKeyPansOnTheLoopsPasses) {
     g_cameraHeading = CAMERA_HEADING_MINUS_Z;
     g_cameraLookAt = {608.0f, 0.0f, 320.0f};
 
+    // The intro places its own camera; the test's camera stands in the lot's.
+    const UiBuilder intro = SET_UI_BUILDER(UI_BUILDER_MODE, MODE_INTRO, nullptr);
     CONSTRUCT_GAME_APP();
     ASSERT_EQ(g_app.Startup(nullptr), 0);
     PlatSetKeyState(VK_RIGHT, true, false);
     PostMessage(g_app.window, WM_COMMAND, MAKEWPARAM(IDM_EXIT, 1), 0);
     EXPECT_EQ(g_app.MessageLoop(), 0);
     PlatSetKeyState(VK_RIGHT, false, false);
+    SET_UI_BUILDER(UI_BUILDER_MODE, MODE_INTRO, intro);
 
     g_loopSteps = realSteps;
     EXPECT_GE(g_movingPasses, 1);

@@ -392,7 +392,7 @@ TEST_F(WeekClock, BusyWeekNewsInTheHighSeason) {
 
 TEST_F(WeekClock, YearEndFromWeek51) {
     g_week = 51;
-    g_newsShown = 4;
+    g_shownNewsItem = 4;
     POST_NEWS(INDEX_NONE, NEWS_BUSY_WEEK);
     POST_NEWS(INDEX_NONE, NEWS_BUSY_WEEK);
     for (int32_t c = 0; c < COMPANY_COUNT; ++c) {
@@ -420,7 +420,7 @@ TEST_F(WeekClock, YearEndFromWeek51) {
 
     EXPECT_EQ(g_week, 0);
     EXPECT_EQ(g_year, 2);
-    EXPECT_EQ(g_newsShown, 0);
+    EXPECT_EQ(g_shownNewsItem, 0);
     ASSERT_EQ(g_newsCount, 1);
     EXPECT_EQ(g_newsTypes[0], NEWS_NEW_YEAR);
     for (int32_t c = 0; c < COMPANY_COUNT; ++c) {

@@ -67,6 +67,25 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"interface/back.tga", 80, 26, 32, 2},
     {"interface/back2.tga", 80, 26, 32, 2},
     {"interface/intro/0.jpg", 800, 600, 24, 0},
+    // The intro's countdown frames, scratch, dust, bars and clapperboard skins.
+    {"interface/intro/1.jpg", 400, 300, 24, 0},
+    {"interface/intro/2.jpg", 400, 300, 24, 0},
+    {"interface/intro/3.jpg", 400, 300, 24, 0},
+    {"interface/intro/4.jpg", 400, 300, 24, 0},
+    {"interface/intro/5.jpg", 400, 300, 24, 0},
+    {"interface/intro/6.jpg", 400, 300, 24, 0},
+    {"interface/intro/7.jpg", 400, 300, 24, 0},
+    {"interface/intro/8.jpg", 400, 300, 24, 0},
+    {"interface/intro/9.jpg", 400, 300, 24, 0},
+    {"interface/intro/line.tga", 8, 400, 32, 2},
+    {"interface/intro/splodge1.tga", 32, 32, 32, 2},
+    {"interface/intro/splodge2.tga", 16, 16, 32, 2},
+    {"interface/intro/splodge3.tga", 16, 16, 32, 2},
+    {"interface/intro/splodge4.tga", 16, 16, 32, 2},
+    {"interface/intro/black.tga", 32, 32, 32, 2},
+    {"interface/intro/green.tga", 32, 32, 32, 2},
+    {"interface/intro/clap_tex.jpg", 256, 256, 24, 0},
+    {"interface/intro/clapbord.jpg", 256, 256, 24, 0},
 };
 
 // Picture pairs ("x.jpt": colour in x.jpg, alpha in the red byte of x.tga).
@@ -131,7 +150,14 @@ inline constexpr MediaSoundFile kMediaSounds[] = {
 inline constexpr const char* kMediaDataFiles[] = {
     "english.txt", "films.txt", "actors.txt", "actress.txt", "dirs.txt", "scree.txt",
     "dop.txt", "editor.txt", "music.txt", "studio.txt", "inprod.txt",
-    "xdata/dummy.x", "level/mesh3D.txt",
+    "xdata/dummy.x", "level/mesh3D.txt", "level/intromsh.txt",
     "shader/membrane.nvv", "shader/stand.nvv", "shader/halo1.nvv", "shader/morph.nvv",
     "shader/fishm.nvv",
+};
+
+// The intro's meshes, which its own list puts on the device.
+inline constexpr const char* kMediaIntroModels[] = {
+    "interface/intro/clapper.x",
+    "interface/intro/board.x",
+    "interface/intro/clapbord.x",
 };

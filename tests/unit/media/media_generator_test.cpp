@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 const char kGenerator[] = ROSTAVELL_GAME_DIR "/../tools/rostavell_mediagen";
 const char kFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Every generated file: the pictures, then the sounds and music.
+// Every generated file: the pictures, the sounds and music, the models.
 std::vector<const char*> GeneratedNames() {
     std::vector<const char*> names;
     for (const MediaImageFile& file : kMediaImages) {
@@ -34,6 +34,9 @@ std::vector<const char*> GeneratedNames() {
     }
     for (const MediaSoundFile& file : kMediaSounds) {
         names.push_back(file.name);
+    }
+    for (const char* name : kMediaIntroModels) {
+        names.push_back(name);
     }
     return names;
 }

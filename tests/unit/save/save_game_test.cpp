@@ -66,6 +66,46 @@ int32_t OrNone(int32_t i, int32_t count) {
     return i % (count + 1) == count ? INDEX_NONE : i % (count + 1);
 }
 
+// The lot's records where a lot set-up takes them (slots 0..10 of the table,
+// which the save copies, and of the snapshots; the camera vectors) as a
+// walking lot leaves them; their other bytes stay scribbled.
+void KeepLotRecordsInRange(uint32_t seed) {
+    for (int32_t slot = 0; slot < LOT_RESTORED_SLOTS; ++slot) {
+        const uint32_t mix = seed * 31u + static_cast<uint32_t>(slot) * 7u;
+        const int32_t v = static_cast<int32_t>(mix % 1000u);
+        const bool cart = slot >= LOT_FIRST_CART_SLOT;
+        const int32_t nodes = cart ? LOT_CART_TRACK_NODE_COUNT : LOT_WALK_NODE_COUNT;
+        LotCharacter& c = g_lotCharacters[slot];
+        c.moving = v % 2;
+        c.homeCellX = v % LOT_LAND_CELLS_X;
+        c.homeCellZ = v % LOT_LAND_CELLS_Z;
+        c.cellX = (v + 1) % LOT_LAND_CELLS_X;
+        c.cellZ = (v + 1) % LOT_LAND_CELLS_Z;
+        c.targetCellX = (v + 2) % LOT_LAND_CELLS_X;
+        c.targetCellZ = (v + 2) % LOT_LAND_CELLS_Z;
+        c.node = v % nodes;
+        c.routeCount = v % (LOT_ROUTE_CAPACITY + 1);
+        for (int32_t k = 0; k < c.routeCount; ++k) {
+            c.route[k] = (v + k) % nodes;
+        }
+        LotCharacterSnapshot& s = g_lotCharacterSnapshots[slot];
+        s.position = {static_cast<float>(v), 0.0f, 2.0f * static_cast<float>(v)};
+        s.yaw = 0.001f * static_cast<float>(v);
+        s.animSlot = v % LOT_ANIM_SLOT_COUNT;
+        for (int32_t k = 0; k < LOT_ANIM_SLOT_COUNT; ++k) {
+            s.animFrame[k] = (v + k) % LOT_ANIM_FRAME_COUNT;
+            s.animNextFrame[k] = (v + k + 1) % LOT_ANIM_FRAME_COUNT;
+            s.animBlend[k] = 1.0f / static_cast<float>(k + 1);
+            s.animTime[k] = 0.01f * static_cast<float>(k);
+        }
+        s.characterSlot = slot;
+    }
+    g_followLookAt = {608.0f, 0.0f, 320.0f};
+    g_followEye = {608.0f, 420.0f, -100.0f};
+    g_cameraLookAt = {600.0f, 0.0f, 330.0f};
+    g_cameraEye = {600.0f, 420.0f, -90.0f};
+}
+
 // A game in mid-year whose every saved byte depends on the seed, with the
 // values the load checks kept in their ranges.
 void FillGame(uint32_t seed) {
@@ -172,6 +212,7 @@ void FillGame(uint32_t seed) {
     g_loadedFromSave = 0;
     g_lotVisited = 1;
     g_weekStartTick = g_testTick - 200000;
+    KeepLotRecordsInRange(seed);
 }
 
 // Each test in its own temporary working folder, with the clocks injected
