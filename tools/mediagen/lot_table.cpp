@@ -21,7 +21,7 @@ const LotBuilding g_lotBuildings[LOT_BUILDING_COUNT] = {
      "IN DEVELOPMENT", LOT_FAMILY_DEVELOPMENT},
     {"xdata\\z3dofp.x", "textures\\z3dofp.jpg", "textures\\z3dofp2.jpg", true, 256, 3376, 3536, 172,
      380, 80, "D OF P", LOT_FAMILY_PRE_PRODUCTION},
-    {"xdata\\z3stars.x", "textures\\z3stars.jpg", nullptr, false, 512, 3576, 3956, 172, 332, 60,
+    {"xdata\\z3stars.x", "textures\\z3stars.jpg", nullptr, false, 512, 3592, 3940, 172, 332, 60,
      "ACTORS", LOT_FAMILY_PRE_PRODUCTION},
     {"xdata\\z3cast.x", "textures\\z3cast.jpg", "textures\\z3cast2.jpg", true, 256, 3456, 3648, 396,
      636, 80, "REST OF CAST", LOT_FAMILY_PRE_PRODUCTION},

@@ -79,6 +79,7 @@ void ADD_LOT_FRONT_MEDIA(std::vector<MediaDecl>* list);
 void ADD_LOT_PRE_PRODUCTION_MEDIA(std::vector<MediaDecl>* list);
 void ADD_LOT_POST_RELEASE_MEDIA(std::vector<MediaDecl>* list);
 void ADD_LOT_GROUND_MEDIA(std::vector<MediaDecl>* list);
+void ADD_LOT_FIGURE_MEDIA(std::vector<MediaDecl>* list);
 void ADD_INTRO_MEDIA(std::vector<MediaDecl>* list);
 
 // Picture kinds (fonts.cpp, cursors.cpp). Variants: the font kind 0..2 (E, F,

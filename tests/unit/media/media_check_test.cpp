@@ -7,18 +7,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/language.h"
 #include "core/text_format.h"
+#include "lot/level_lines.h"
+#include "lot/strip_lists.h"
 #include "media/font_widths.h"
+#include "media/mesh_object.h"
 #include "media_files.h"
 #include "media_images.h"
 #include "platform/base/files.h"
 #include "platform/base/win_base.h"
+#include "platform/d3dx/d3dx8.h"
 #include "platform/jpeg/jpeg_library.h"
+#include "support/null_device.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -632,6 +640,453 @@ TEST(MediaCheck, LanguageFileHasEveryIdAndEachFormatMatchesItsSignature) {
         }
     }
     CLEAR_TEXT_TABLE();
+}
+
+// ---- The lot's models, textures, ground and level files ----------------------------------------
+
+// A runtime-folder name ('/') as the game spells it ('\'), and back.
+std::string GameSpelling(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+}
+std::string FolderSpelling(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+// Found as the game opens files: in the runtime folder, without regard to case.
+bool GameFileExists(const std::string& gameName) {
+    const std::string file = std::string(ROSTAVELL_GAME_DIR) + "/" + gameName;
+    return PlatFileExists(file.c_str());
+}
+
+// The lines of a text file of the runtime folder under its exact name, each
+// ended by CR LF, the last too: the store's reader drops a last line without
+// its CR, and the level readers split at CR and LF alike.
+::testing::AssertionResult ReadCrLfLines(const std::string& name, std::vector<std::string>* lines) {
+    const fs::path path = fs::path(ROSTAVELL_GAME_DIR) / name;
+    if (!HasExactName(path)) {
+        return ::testing::AssertionFailure() << "no file " << path;
+    }
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    const std::string text(bytes.begin(), bytes.end());
+    if (text.empty()) {
+        return ::testing::AssertionFailure() << name << " is empty";
+    }
+    lines->clear();
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            return ::testing::AssertionFailure() << name << ": line " << lines->size() + 1 << " has no CR LF";
+        }
+        std::string line = text.substr(at, end - at);
+        if (line.empty() || line.find_first_of("\r\n") != std::string::npos) {
+            return ::testing::AssertionFailure() << name << ": line " << lines->size() + 1
+                                                 << " is empty or holds a lone CR or LF";
+        }
+        lines->push_back(std::move(line));
+        at = end + 2;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The level file's records as the editor's reader takes them: a token stream
+// in which every 21 tokens make one record, wherever the lines break.
+::testing::AssertionResult ReadObjectRecords(std::vector<LevelObjectLine>* records) {
+    std::vector<uint8_t> bytes = ReadBytes(fs::path(ROSTAVELL_GAME_DIR) / kMediaObjectFile);
+    const size_t size = bytes.size();
+    if (size == 0) {
+        return ::testing::AssertionFailure() << "no " << kMediaObjectFile;
+    }
+    bytes.push_back(0);  // ends the last token, as the whole-file reader does
+    char* text = reinterpret_cast<char*>(bytes.data());
+    std::vector<char*> tokens;
+    size_t at = 0;
+    while (char* token = NEXT_LEVEL_TOKEN(text, size, &at)) {
+        tokens.push_back(token);
+    }
+    if (tokens.empty() || tokens.size() % LEVEL_LINE_FIELD_COUNT != 0) {
+        return ::testing::AssertionFailure() << tokens.size() << " tokens are no whole records";
+    }
+    records->clear();
+    for (size_t first = 0; first < tokens.size(); first += LEVEL_LINE_FIELD_COUNT) {
+        LevelObjectLine line{};
+        if (const char* why = PARSE_LEVEL_RECORD(&tokens[first], &line)) {
+            return ::testing::AssertionFailure()
+                   << "record " << first / LEVEL_LINE_FIELD_COUNT << ": " << why;
+        }
+        records->push_back(line);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The pieces and textures of level/striptex.txt, one "piece,texture" a line.
+::testing::AssertionResult ReadStripTextures(std::vector<std::pair<std::string, std::string>>* pairs) {
+    std::vector<std::string> lines;
+    ::testing::AssertionResult read = ReadCrLfLines(kMediaStripTextureList, &lines);
+    if (!read) {
+        return read;
+    }
+    pairs->clear();
+    for (const std::string& line : lines) {
+        const size_t comma = line.find(',');
+        if (comma == std::string::npos || comma == 0 || comma + 1 == line.size() ||
+            line.find(',', comma + 1) != std::string::npos) {
+            return ::testing::AssertionFailure() << "not \"piece,texture\": " << line;
+        }
+        pairs->push_back({line.substr(0, comma), line.substr(comma + 1)});
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool IsPowerOfTwo(int32_t n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Red, green and blue summed.
+int32_t Brightness(uint32_t pixel) {
+    return static_cast<int32_t>(((pixel >> 16) & 0xFFu) + ((pixel >> 8) & 0xFFu) + (pixel & 0xFFu));
+}
+
+// The mean of red, green and blue over a picture.
+double MeanBrightness(const TgaImage& image) {
+    double sum = 0.0;
+    for (const uint32_t p : image.pixels) {
+        sum += Brightness(p);
+    }
+    return image.pixels.empty() ? 0.0 : sum / (3.0 * static_cast<double>(image.pixels.size()));
+}
+
+// Every line of the four lists the 3D lot's loading screen reads names a file
+// as the game opens it, and the store has a slot for every name.
+TEST(MediaCheck, LotListsNameExistingFilesAndFitTheStore) {
+    int32_t names = 0;
+    for (const char* list : kMediaLotLists) {
+        SCOPED_TRACE(list);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadCrLfLines(list, &lines));
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), LEVEL_LINE_NAME_SIZE - 1) << line;
+            EXPECT_TRUE(GameFileExists(line)) << line;
+        }
+        names += static_cast<int32_t>(lines.size());
+    }
+    EXPECT_LT(names, kMediaStoreSlots);
+}
+
+// The editor loads only e_mesh.txt and e_tex.txt, so they offer every lot
+// model and every lot texture, each once, spelled as the level files and
+// the store's lookups spell them.
+TEST(MediaCheck, EditorListsHoldEveryLotModelAndTexture) {
+    std::vector<std::string> meshes;
+    ASSERT_TRUE(ReadCrLfLines("level/e_mesh.txt", &meshes));
+    EXPECT_EQ(std::set<std::string>(meshes.begin(), meshes.end()).size(), meshes.size()) << "a model twice";
+    EXPECT_EQ(std::set<std::string>(meshes.begin(), meshes.end()),
+              std::set<std::string>(std::begin(kMediaLotModels), std::end(kMediaLotModels)));
+
+    std::vector<std::string> textures;
+    ASSERT_TRUE(ReadCrLfLines("level/e_tex.txt", &textures));
+    EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()).size(), textures.size())
+        << "a texture twice";
+    EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()),
+              std::set<std::string>(std::begin(kMediaLotTextures), std::end(kMediaLotTextures)));
+    // Each has its size and depth checked with the other pictures.
+    for (const char* texture : kMediaLotTextures) {
+        const std::string file = FolderSpelling(texture);
+        EXPECT_TRUE(std::any_of(std::begin(kMediaImages), std::end(kMediaImages),
+                                [&file](const MediaImageFile& image) { return file == image.name; }))
+            << texture;
+    }
+}
+
+// Every picture the 3D scene binds has power-of-two sides, so its texture
+// coordinates run 0..1 under the game's own loaders.
+TEST(MediaCheck, EveryLotTextureHasPowerOfTwoSides) {
+    int32_t seen = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(ROSTAVELL_GAME_DIR) / "textures", error)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::string name = "textures/" + entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const TgaImage image = LoadGamePicture(name.c_str());
+        EXPECT_TRUE(IsPowerOfTwo(image.width)) << image.width;
+        EXPECT_TRUE(IsPowerOfTwo(image.height)) << image.height;
+        ++seen;
+    }
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_GT(seen, 0);
+}
+
+// Each state model's two looks exist and differ as the lot shows them: the
+// "set" look is the building at work, lit, the other dark; the level file
+// places the model in its "not set" look.
+TEST(MediaCheck, EveryStateModelHasBothLooksAndStandsNotSet) {
+    std::vector<std::string> textures;
+    ASSERT_TRUE(ReadCrLfLines("level/e_tex.txt", &textures));
+    std::vector<LevelObjectLine> records;
+    ASSERT_TRUE(ReadObjectRecords(&records));
+    for (const MediaStateModel& state : kMediaStateModels) {
+        SCOPED_TRACE(state.model);
+        for (const char* look : {state.notSet, state.set}) {
+            EXPECT_TRUE(HasExactName(fs::path(ROSTAVELL_GAME_DIR) / FolderSpelling(look))) << look;
+            EXPECT_NE(std::find(textures.begin(), textures.end(), look), textures.end()) << look;
+        }
+        const TgaImage dark = LoadGamePicture(FolderSpelling(state.notSet).c_str());
+        const TgaImage lit = LoadGamePicture(FolderSpelling(state.set).c_str());
+        ASSERT_EQ(dark.pixels.size(), lit.pixels.size());
+        ASSERT_FALSE(dark.pixels.empty());
+        size_t changed = 0;
+        for (size_t i = 0; i < dark.pixels.size(); ++i) {
+            changed += std::abs(Brightness(dark.pixels[i]) - Brightness(lit.pixels[i])) > 120 ? 1 : 0;
+        }
+        EXPECT_GT(changed, dark.pixels.size() / 50) << "the two looks hardly differ";
+        EXPECT_GT(MeanBrightness(lit), MeanBrightness(dark)) << state.set << " is not the lit look";
+        int32_t placed = 0;
+        for (const LevelObjectLine& line : records) {
+            if (std::strcmp(line.model, state.model) == 0) {
+                ++placed;
+                EXPECT_STREQ(line.texture, state.notSet);
+            }
+        }
+        EXPECT_EQ(placed, 1);
+    }
+}
+
+// The placed objects and the ground pieces name only what the lists load,
+// spelled exactly as the lists spell them: the store's keys are the lists'
+// lines and its lookup is case-sensitive, so any other spelling finds nothing
+// and the object is dropped. Each line of zok.obj is one whole record, so the
+// file reads the same as a token stream and as lines.
+TEST(MediaCheck, LevelFilesNameOnlyWhatTheListsLoad) {
+    std::vector<std::string> meshes;
+    std::vector<std::string> textures;
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(ReadCrLfLines("level/e_mesh.txt", &meshes));
+    ASSERT_TRUE(ReadCrLfLines("level/e_tex.txt", &textures));
+    ASSERT_TRUE(ReadCrLfLines(kMediaStripList, &pieces));
+    const std::set<std::string> meshSet(meshes.begin(), meshes.end());
+    const std::set<std::string> textureSet(textures.begin(), textures.end());
+
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadCrLfLines(kMediaObjectFile, &lines));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), LEVEL_LINE_FIELD_COUNT - 1) << line;
+    }
+    std::vector<LevelObjectLine> records;
+    ASSERT_TRUE(ReadObjectRecords(&records));
+    EXPECT_EQ(records.size(), lines.size());
+    const std::set<std::string> buildings(std::begin(kMediaLotModels),
+                                          std::begin(kMediaLotModels) + kMediaLotBuildingCount);
+    std::map<std::string, int32_t> placed;
+    for (const LevelObjectLine& line : records) {
+        SCOPED_TRACE(line.model);
+        EXPECT_EQ(meshSet.count(line.model), 1u);
+        EXPECT_EQ(textureSet.count(line.texture), 1u) << line.texture;
+        ++placed[line.model];
+        // Placed objects, opaque, upright, at their own size; buildings and
+        // trees cast shadows.
+        EXPECT_EQ(line.kind, 11);
+        EXPECT_EQ(line.alpha, 0);
+        EXPECT_EQ(line.faceCamera, 0);
+        EXPECT_EQ(line.scaleX, 1.0f);
+        const bool casts = buildings.count(line.model) == 1 || std::strcmp(line.model, "xdata\\tree.x") == 0;
+        EXPECT_EQ(line.castShadow, casts ? 1 : 0);
+    }
+    // Every building and switched model stands once, the props many times;
+    // the editor's tile and marker are not placed.
+    for (const char* model : kMediaLotModels) {
+        const std::string name = model;
+        if (name == "xdata\\panel.x" || name == "xdata\\tree.x") {
+            EXPECT_GT(placed[name], 1) << name;
+        } else if (name == "xdata\\tile.x" || name == "xdata\\marker.x") {
+            EXPECT_EQ(placed[name], 0) << name;
+        } else {
+            EXPECT_EQ(placed[name], 1) << name;
+        }
+    }
+
+    // striptex.txt places exactly the pieces strip_x.txt loads, in its order.
+    std::vector<std::pair<std::string, std::string>> pairs;
+    ASSERT_TRUE(ReadStripTextures(&pairs));
+    ASSERT_EQ(pairs.size(), pieces.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(pairs[i].first);
+        EXPECT_EQ(pairs[i].first, pieces[i]);
+        EXPECT_EQ(textureSet.count(pairs[i].second), 1u) << pairs[i].second;
+    }
+}
+
+// The piece names: "xdata\land\l%02d_%d.x", strips in order, each strip's
+// pieces numbered from 0 in turn, so the strip read back from the name is
+// the piece's strip.
+TEST(MediaCheck, GroundPiecesAreNamedByStripInOrder) {
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(ReadCrLfLines(kMediaStripList, &pieces));
+    int32_t lastStrip = -1;
+    int32_t nextPiece = 0;
+    std::set<int32_t> strips;
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        int32_t strip = -1;
+        int32_t number = -1;
+        char end = 0;
+        ASSERT_EQ(std::sscanf(piece.c_str(), "xdata\\land\\l%2d_%d.%c", &strip, &number, &end), 3);
+        char expected[64];
+        std::snprintf(expected, sizeof(expected), "xdata\\land\\l%02d_%d.x", strip, number);
+        EXPECT_EQ(piece, expected);
+        EXPECT_EQ(STRIP_OF_PIECE_NAME(piece.c_str()), strip);
+        ASSERT_GE(strip, lastStrip) << "strips out of order";
+        if (strip != lastStrip) {
+            lastStrip = strip;
+            nextPiece = 0;
+        }
+        EXPECT_EQ(number, nextPiece++);
+        strips.insert(strip);
+    }
+    // Every strip has its grass.
+    EXPECT_EQ(strips.size(), static_cast<size_t>(kMediaStripCount));
+    EXPECT_EQ(*strips.begin(), 0);
+    EXPECT_EQ(*strips.rbegin(), kMediaStripCount - 1);
+}
+
+// The lot's meshes read as the game reads them: names as the game spells
+// them, found in the runtime folder, on a device without pixels.
+class MediaCheckMeshes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatSetDataFolder(ROSTAVELL_GAME_DIR);
+        PlatForgetFolderCache();
+        ASSERT_TRUE(null_.Create());
+    }
+    void TearDown() override { EXPECT_EQ(null_.ReleaseDevice(), 0u); }
+
+    TempFolder folder_{"media_check_meshes"};
+    DebugCapture debug_;
+    NullDeviceHolder null_;
+};
+
+// Every .x the runtime folder ships, as the game spells it.
+std::vector<std::string> ShippedMeshNames() {
+    std::vector<std::string> names;
+    const fs::path root(ROSTAVELL_GAME_DIR);
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".x") {
+            names.push_back(GameSpelling(it->path().lexically_relative(root).generic_string()));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Through D3DX for the device and through the game's own reader for the CPU
+// copy: one white material (the texture shows as painted), fewer vertices than
+// 16-bit indices reach, the same counts both ways, indices inside the
+// vertices. The reader picks a dialect by two marker strings, so a plain file
+// carries neither.
+TEST_F(MediaCheckMeshes, EveryShippedMeshReadsThroughBothReadersWithOneWhiteMaterial) {
+    const std::vector<std::string> names = ShippedMeshNames();
+    ASSERT_GT(names.size(), std::size(kMediaLotModels));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> bytes = ReadBytes(fs::path(ROSTAVELL_GAME_DIR) / FolderSpelling(name));
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_EQ(text.find("LWS2X"), std::string::npos);
+        EXPECT_EQ(text.find("PolyTrans"), std::string::npos);
+
+        debug_.clear();
+        LPD3DXMESH mesh = nullptr;
+        LPD3DXBUFFER materials = nullptr;
+        DWORD materialCount = 0;
+        ASSERT_EQ(D3DXLoadMeshFromX(name.c_str(), D3DXMESH_SYSTEMMEM, null_.device, nullptr, &materials,
+                                    &materialCount, &mesh),
+                  D3D_OK)
+            << debug_.text();
+        const DWORD vertices = mesh->GetNumVertices();
+        const DWORD faces = mesh->GetNumFaces();
+        mesh->Release();
+        if (materials != nullptr) {
+            materials->Release();
+        }
+        EXPECT_EQ(materialCount, 1u);
+        EXPECT_LT(vertices, 65536u);
+
+        CMeshObject copy("CD3DFile_Mesh");
+        D3DMATERIAL8 material{};
+        int32_t found = 0;
+        ASSERT_EQ(copy.ParseXText(name.c_str(), &material, &found), 1) << debug_.text();
+        EXPECT_EQ(debug_.text(), "");
+        EXPECT_EQ(found, 1);
+        EXPECT_EQ(material.Diffuse.r, 1.0f);
+        EXPECT_EQ(material.Diffuse.g, 1.0f);
+        EXPECT_EQ(material.Diffuse.b, 1.0f);
+        EXPECT_GT(copy.indexCount, 0);
+        EXPECT_EQ(static_cast<DWORD>(copy.vertexCount), vertices);
+        EXPECT_EQ(static_cast<DWORD>(copy.indexCount), faces * 3);
+        int32_t outside = 0;
+        for (int32_t i = 0; i < copy.indexCount; ++i) {
+            outside += copy.indices[i] >= copy.vertexCount ? 1 : 0;
+        }
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// Each ground piece lies on the ground inside its strip's x range (the strip
+// culling hides it with its strip), faces up as the device draws front faces,
+// and takes its texture from world x and z / 128 so that neighbouring pieces
+// join. Together a strip's pieces cover it from the near to the far edge
+// without overlap: no background shows through and no two pieces fight.
+TEST_F(MediaCheckMeshes, GroundPiecesLieInTheirStripsAndCoverThem) {
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(ReadCrLfLines(kMediaStripList, &pieces));
+    std::vector<double> covered(kMediaStripCount, 0.0);
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        const int32_t strip = STRIP_OF_PIECE_NAME(piece.c_str());
+        ASSERT_GE(strip, 0);
+        ASSERT_LT(strip, kMediaStripCount);
+        CMeshObject copy("CD3DFile_Mesh");
+        ASSERT_EQ(copy.ParseXText(piece.c_str()), 1) << debug_.text();
+        const float left = kMediaStripWidth * static_cast<float>(strip);
+        const float right = left + kMediaStripWidth;
+        int32_t outside = 0;
+        int32_t tilted = 0;
+        int32_t misplacedUv = 0;
+        for (int32_t i = 0; i < copy.vertexCount; ++i) {
+            const D3DVERTEX& v = copy.vertices[i];
+            outside += v.x < left - 0.001f || v.x > right + 0.001f || v.z < kMediaGroundNearZ - 0.001f ||
+                               v.z > kMediaGroundFarZ + 0.001f
+                           ? 1
+                           : 0;
+            tilted += v.y != 0.0f || v.nx != 0.0f || v.ny != 1.0f || v.nz != 0.0f ? 1 : 0;
+            misplacedUv +=
+                std::abs(v.tu - v.x / 128.0f) > 0.001f || std::abs(v.tv - v.z / 128.0f) > 0.001f ? 1 : 0;
+        }
+        EXPECT_EQ(outside, 0) << "vertices outside x " << left << ".." << right << ", z "
+                              << kMediaGroundNearZ << ".." << kMediaGroundFarZ;
+        EXPECT_EQ(tilted, 0) << "vertices off the ground or not facing up";
+        EXPECT_EQ(misplacedUv, 0) << "texture coordinates other than x / 128, z / 128";
+        int32_t facingDown = 0;
+        for (int32_t t = 0; t + 2 < copy.indexCount; t += 3) {
+            const D3DVERTEX& a = copy.vertices[copy.indices[t]];
+            const D3DVERTEX& b = copy.vertices[copy.indices[t + 1]];
+            const D3DVERTEX& c = copy.vertices[copy.indices[t + 2]];
+            // The y of (b - a) x (c - a): positive for a face wound clockwise
+            // seen from above, the device's front face.
+            const double up = static_cast<double>(b.z - a.z) * (c.x - a.x) -
+                              static_cast<double>(b.x - a.x) * (c.z - a.z);
+            facingDown += up <= 0.0 ? 1 : 0;
+            covered[strip] += std::abs(up) / 2.0;
+        }
+        EXPECT_EQ(facingDown, 0) << "triangles culled from above";
+    }
+    const double area = kMediaStripWidth * (kMediaGroundFarZ - kMediaGroundNearZ);
+    for (int32_t strip = 0; strip < kMediaStripCount; ++strip) {
+        EXPECT_NEAR(covered[strip], area, area * 1e-5) << "strip " << strip;
+    }
 }
 
 }  // namespace

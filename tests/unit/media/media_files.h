@@ -1,7 +1,8 @@
 // The generated files of the default media set, as the runtime folder holds
 // them (the game's names with '/'): pictures with the size, depth and TGA
-// type each is read at, sounds and music with their format and length. A new
-// generated file adds a line here (a picture pair adds both its halves).
+// type each is read at, sounds and music with their format and length, the
+// lot's models and level files. A new generated file adds a line here (a
+// picture pair adds both its halves).
 #pragma once
 
 #include <cstdint>
@@ -86,6 +87,80 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"interface/intro/green.tga", 32, 32, 32, 2},
     {"interface/intro/clap_tex.jpg", 256, 256, 24, 0},
     {"interface/intro/clapbord.jpg", 256, 256, 24, 0},
+    // The lot's building textures: the front wall in the upper half, 512
+    // across for the three long buildings; a state model has both looks.
+    {"textures/z1prog.jpg", 256, 256, 24, 0},
+    {"textures/z1news.jpg", 256, 256, 24, 0},
+    {"textures/z1award.jpg", 256, 256, 24, 0},
+    {"textures/z1finan.jpg", 256, 256, 24, 0},
+    {"textures/z2script.jpg", 256, 256, 24, 0},
+    {"textures/z2direc.jpg", 256, 256, 24, 0},
+    {"textures/z2status.jpg", 256, 256, 24, 0},
+    {"textures/z3stars.jpg", 512, 256, 24, 0},
+    {"textures/z3status.jpg", 256, 256, 24, 0},
+    {"textures/z3prod.jpg", 512, 256, 24, 0},
+    {"textures/z5status.jpg", 256, 256, 24, 0},
+    {"textures/warehse.jpg", 512, 256, 24, 0},
+    {"textures/z6indev.jpg", 256, 256, 24, 0},
+    {"textures/z5cgi.jpg", 256, 256, 24, 0},
+    {"textures/z5cgi2.jpg", 256, 256, 24, 0},
+    {"textures/z5edit.jpg", 256, 256, 24, 0},
+    {"textures/z5edit2.jpg", 256, 256, 24, 0},
+    {"textures/z5sound.jpg", 256, 256, 24, 0},
+    {"textures/z5sound2.jpg", 256, 256, 24, 0},
+    {"textures/z5sfx.jpg", 256, 256, 24, 0},
+    {"textures/z5sfx2.jpg", 256, 256, 24, 0},
+    {"textures/z5fx.jpg", 256, 256, 24, 0},
+    {"textures/z5fx2.jpg", 256, 256, 24, 0},
+    {"textures/z5music.jpg", 256, 256, 24, 0},
+    {"textures/z5music2.jpg", 256, 256, 24, 0},
+    {"textures/z3cost.jpg", 256, 256, 24, 0},
+    {"textures/z3cost2.jpg", 256, 256, 24, 0},
+    {"textures/z3dofp.jpg", 256, 256, 24, 0},
+    {"textures/z3dofp2.jpg", 256, 256, 24, 0},
+    {"textures/z3cast.jpg", 256, 256, 24, 0},
+    {"textures/z3cast2.jpg", 256, 256, 24, 0},
+    {"textures/z3makeup.jpg", 256, 256, 24, 0},
+    {"textures/z3makeu2.jpg", 256, 256, 24, 0},
+    {"textures/z6tv.jpg", 256, 256, 24, 0},
+    {"textures/z6tv2.jpg", 256, 256, 24, 0},
+    // The switched models' doors, windows and signs, the digit faces of the
+    // shooting-week counter, the props, the ground and the shadow.
+    {"textures/door.jpg", 128, 64, 24, 0},
+    {"textures/z3win.jpg", 128, 64, 24, 0},
+    {"textures/z4sign1.jpg", 128, 64, 24, 0},
+    {"textures/z4sign2.jpg", 128, 64, 24, 0},
+    {"textures/z4sign3.jpg", 128, 64, 24, 0},
+    {"textures/z2door.jpg", 128, 64, 24, 0},
+    {"textures/z2statusS.jpg", 128, 64, 24, 0},
+    {"textures/z2statusD.jpg", 128, 64, 24, 0},
+    {"textures/pro0.tga", 64, 64, 24, 2},
+    {"textures/pro1.tga", 64, 64, 24, 2},
+    {"textures/pro2.tga", 64, 64, 24, 2},
+    {"textures/pro3.tga", 64, 64, 24, 2},
+    {"textures/pro4.tga", 64, 64, 24, 2},
+    {"textures/pro5.tga", 64, 64, 24, 2},
+    {"textures/pro6.tga", 64, 64, 24, 2},
+    {"textures/pro7.tga", 64, 64, 24, 2},
+    {"textures/pro8.tga", 64, 64, 24, 2},
+    {"textures/pro9.tga", 64, 64, 24, 2},
+    {"textures/panel.jpg", 128, 64, 24, 0},
+    {"textures/tree.jpg", 128, 128, 24, 0},
+    {"textures/grass.tga", 128, 128, 24, 2},
+    {"textures/pavement.tga", 128, 128, 24, 2},
+    {"textures/shadow.tga", 16, 16, 32, 2},
+    {"textures/white.tga", 8, 8, 24, 2},
+    // The lot's figures' skins and the carts' paint.
+    {"textures/mboss.jpg", 256, 256, 24, 0},
+    {"textures/mscre.jpg", 256, 256, 24, 0},
+    {"textures/mdire.jpg", 256, 256, 24, 0},
+    {"textures/mdofp.jpg", 256, 256, 24, 0},
+    {"textures/mmake.jpg", 256, 256, 24, 0},
+    {"textures/macto.jpg", 256, 256, 24, 0},
+    {"textures/mactr.jpg", 256, 256, 24, 0},
+    {"textures/mcast.jpg", 256, 256, 24, 0},
+    {"textures/mcost.jpg", 256, 256, 24, 0},
+    {"textures/cart.jpg", 256, 256, 24, 0},
 };
 
 // Picture pairs ("x.jpt": colour in x.jpg, alpha in the red byte of x.tga).
@@ -150,7 +225,7 @@ inline constexpr MediaSoundFile kMediaSounds[] = {
 inline constexpr const char* kMediaDataFiles[] = {
     "english.txt", "films.txt", "actors.txt", "actress.txt", "dirs.txt", "scree.txt",
     "dop.txt", "editor.txt", "music.txt", "studio.txt", "inprod.txt",
-    "xdata/dummy.x", "level/mesh3D.txt", "level/intromsh.txt",
+    "xdata/dummy.x", "level/mesh3D.txt", "level/intromsh.txt", "level/e_mesh.txt", "level/e_tex.txt",
     "shader/membrane.nvv", "shader/stand.nvv", "shader/halo1.nvv", "shader/morph.nvv",
     "shader/fishm.nvv",
 };
@@ -160,4 +235,92 @@ inline constexpr const char* kMediaIntroModels[] = {
     "interface/intro/clapper.x",
     "interface/intro/board.x",
     "interface/intro/clapbord.x",
+};
+
+// The 3D lot's resource lists, in the order the loading screen reads them.
+// The store holds 1000 slots, so the four lists together stay below that.
+inline constexpr const char* kMediaLotLists[] = {
+    "level/mesh3D.txt", "level/e_mesh.txt", "level/e_tex.txt", "level/strip_x.txt"};
+inline constexpr int32_t kMediaStoreSlots = 1000;
+
+// The lot's models as the game spells them: the buildings (the first
+// kMediaLotBuildingCount), the models the lot switches on and off, the props
+// and the editor's tile and marker. level/e_mesh.txt names exactly these.
+inline constexpr const char* kMediaLotModels[] = {
+    "xdata\\z1prog.x",   "xdata\\z1news.x",   "xdata\\z1award.x",  "xdata\\z1finan.x",
+    "xdata\\z2script.x", "xdata\\z2direc.x",  "xdata\\z2status.x", "xdata\\z3dofp.x",
+    "xdata\\z3stars.x",  "xdata\\z3cast.x",   "xdata\\z3cost.x",   "xdata\\z3status.x",
+    "xdata\\z3makeup.x", "xdata\\z3prod.x",   "xdata\\z5edit.x",   "xdata\\z5music.x",
+    "xdata\\z5sfx.x",    "xdata\\z5sound.x",  "xdata\\z5cgi.x",    "xdata\\z5fx.x",
+    "xdata\\z5status.x", "xdata\\warehse.x",  "xdata\\z6tv.x",     "xdata\\z6indev.x",
+    "xdata\\door1.x",    "xdata\\door2.x",    "xdata\\door3.x",    "xdata\\z3actow.x",
+    "xdata\\z3actrw.x",  "xdata\\z4sign1.x",  "xdata\\z4sign2.x",  "xdata\\z4sign3.x",
+    "xdata\\z4num1.x",   "xdata\\z4num2.x",   "xdata\\z2door.x",   "xdata\\z2statusS.x",
+    "xdata\\z2statusD.x", "xdata\\panel.x",   "xdata\\tree.x",     "xdata\\tile.x",
+    "xdata\\marker.x",
+};
+inline constexpr int32_t kMediaLotBuildingCount = 24;
+
+// The lot's textures as the game spells them: level/e_tex.txt names exactly
+// these (the pictures of the same names above).
+inline constexpr const char* kMediaLotTextures[] = {
+    "textures\\z1prog.jpg", "textures\\z1news.jpg", "textures\\z1award.jpg", "textures\\z1finan.jpg",
+    "textures\\z2script.jpg", "textures\\z2direc.jpg", "textures\\z2status.jpg", "textures\\z3stars.jpg",
+    "textures\\z3status.jpg", "textures\\z3prod.jpg", "textures\\z5status.jpg", "textures\\warehse.jpg",
+    "textures\\z6indev.jpg", "textures\\z5cgi.jpg", "textures\\z5cgi2.jpg", "textures\\z5edit.jpg",
+    "textures\\z5edit2.jpg", "textures\\z5sound.jpg", "textures\\z5sound2.jpg", "textures\\z5sfx.jpg",
+    "textures\\z5sfx2.jpg", "textures\\z5fx.jpg", "textures\\z5fx2.jpg", "textures\\z5music.jpg",
+    "textures\\z5music2.jpg", "textures\\z3cost.jpg", "textures\\z3cost2.jpg", "textures\\z3dofp.jpg",
+    "textures\\z3dofp2.jpg", "textures\\z3cast.jpg", "textures\\z3cast2.jpg", "textures\\z3makeup.jpg",
+    "textures\\z3makeu2.jpg", "textures\\z6tv.jpg", "textures\\z6tv2.jpg", "textures\\door.jpg",
+    "textures\\z3win.jpg", "textures\\z4sign1.jpg", "textures\\z4sign2.jpg", "textures\\z4sign3.jpg",
+    "textures\\z2door.jpg", "textures\\z2statusS.jpg", "textures\\z2statusD.jpg", "textures\\pro0.tga",
+    "textures\\pro1.tga", "textures\\pro2.tga", "textures\\pro3.tga", "textures\\pro4.tga",
+    "textures\\pro5.tga", "textures\\pro6.tga", "textures\\pro7.tga", "textures\\pro8.tga",
+    "textures\\pro9.tga", "textures\\panel.jpg", "textures\\tree.jpg", "textures\\grass.tga",
+    "textures\\pavement.tga", "textures\\shadow.tga", "textures\\white.tga",
+};
+
+// The level files the generator writes from the lot's tables: the placed
+// objects, and the ground pieces with their textures and as a resource list.
+// The pieces themselves (xdata/land/) are the ones level/strip_x.txt names.
+inline constexpr char kMediaObjectFile[] = "level/zok.obj";
+inline constexpr char kMediaStripTextureList[] = "level/striptex.txt";
+inline constexpr char kMediaStripList[] = "level/strip_x.txt";
+
+// The land's strips: strip s covers x 160 s .. 160 s + 160, and the baked
+// ground reaches from z -1280 to 4160 in every strip.
+inline constexpr int32_t kMediaStripCount = 28;
+inline constexpr float kMediaStripWidth = 160.0f;
+inline constexpr float kMediaGroundNearZ = -1280.0f;
+inline constexpr float kMediaGroundFarZ = 4160.0f;
+
+// The building models that show the current film's state by their texture:
+// the look the level file places them with and the other one. The Sound FX
+// Room and the Music Shell stand in their "2" texture while not set.
+struct MediaStateModel {
+    const char* model;
+    const char* notSet;
+    const char* set;
+};
+inline constexpr MediaStateModel kMediaStateModels[] = {
+    {"xdata\\z5cgi.x", "textures\\z5cgi.jpg", "textures\\z5cgi2.jpg"},
+    {"xdata\\z5edit.x", "textures\\z5edit.jpg", "textures\\z5edit2.jpg"},
+    {"xdata\\z5sound.x", "textures\\z5sound.jpg", "textures\\z5sound2.jpg"},
+    {"xdata\\z5sfx.x", "textures\\z5sfx2.jpg", "textures\\z5sfx.jpg"},
+    {"xdata\\z5fx.x", "textures\\z5fx.jpg", "textures\\z5fx2.jpg"},
+    {"xdata\\z5music.x", "textures\\z5music2.jpg", "textures\\z5music.jpg"},
+    {"xdata\\z3cost.x", "textures\\z3cost.jpg", "textures\\z3cost2.jpg"},
+    {"xdata\\z3dofp.x", "textures\\z3dofp.jpg", "textures\\z3dofp2.jpg"},
+    {"xdata\\z3cast.x", "textures\\z3cast.jpg", "textures\\z3cast2.jpg"},
+    {"xdata\\z3makeup.x", "textures\\z3makeup.jpg", "textures\\z3makeu2.jpg"},
+    {"xdata\\z6tv.x", "textures\\z6tv.jpg", "textures\\z6tv2.jpg"},
+};
+
+// The lot's figures and carts with the figures' animations.
+inline constexpr const char* kMediaFigureFiles[] = {
+    "xdata/mboss.x",     "xdata/zokman.x",    "xdata/zokfem.x",  "xdata/cart.x",
+    "xdata/cartw.x",     "xdata/BStand.anx",  "xdata/BosWalk.anx", "xdata/maleS.anx",
+    "xdata/maleW.anx",   "xdata/zokfems.anx", "xdata/zokfemw.anx", "xdata/cartm.anx",
+    "xdata/cartw.anx",
 };

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,17 +27,41 @@ namespace fs = std::filesystem;
 const char kGenerator[] = ROSTAVELL_GAME_DIR "/../tools/rostavell_mediagen";
 const char kFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Every generated file: the pictures, the sounds and music, the models.
-std::vector<const char*> GeneratedNames() {
-    std::vector<const char*> names;
+// Every generated file: the pictures, the sounds and music, the intro's and
+// the lot's models, the figures with their animations, the lot's level files and the ground pieces the strip
+// list of the run in out names.
+std::vector<std::string> GeneratedNames(const fs::path& out) {
+    std::vector<std::string> names;
     for (const MediaImageFile& file : kMediaImages) {
         names.push_back(file.name);
     }
     for (const MediaSoundFile& file : kMediaSounds) {
         names.push_back(file.name);
     }
-    for (const char* name : kMediaIntroModels) {
-        names.push_back(name);
+    auto folderName = [](std::string name) {
+        std::replace(name.begin(), name.end(), '\\', '/');
+        return name;
+    };
+    for (const char* model : kMediaIntroModels) {
+        names.push_back(model);
+    }
+    for (const char* model : kMediaLotModels) {
+        names.push_back(folderName(model));
+    }
+    for (const char* file : kMediaFigureFiles) {
+        names.push_back(file);
+    }
+    for (const char* file : {kMediaObjectFile, kMediaStripTextureList, kMediaStripList}) {
+        names.push_back(file);
+    }
+    std::ifstream pieces(out / kMediaStripList, std::ios::binary);
+    for (std::string line; std::getline(pieces, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            names.push_back(folderName(line));
+        }
     }
     return names;
 }
@@ -86,8 +111,8 @@ TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
     ASSERT_EQ(Run(first), 0);
     ASSERT_EQ(Run(second), 0);
     const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-    const std::vector<const char*> names = GeneratedNames();
-    for (const char* name : names) {
+    const std::vector<std::string> names = GeneratedNames(first);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::vector<uint8_t> bytes = ReadBytes(first / name);
         ASSERT_FALSE(bytes.empty());
@@ -99,7 +124,7 @@ TEST_F(MediaGenerator, WritesTheSameBytesOnEveryRunAndOnlyRewritesWhatChanged) {
     std::ofstream(damaged, std::ios::binary | std::ios::trunc) << "damaged";
     fs::last_write_time(damaged, old);
     ASSERT_EQ(Run(first), 0);
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ReadBytes(first / name), ReadBytes(second / name));
         if (first / name == damaged) {
@@ -122,7 +147,7 @@ TEST_F(MediaGenerator, WritesExactlyTheListedFiles) {
             written.insert(entry.path().lexically_relative(out).generic_string());
         }
     }
-    const std::vector<const char*> names = GeneratedNames();
+    const std::vector<std::string> names = GeneratedNames(out);
     EXPECT_EQ(written, std::set<std::string>(names.begin(), names.end()));
 }
 

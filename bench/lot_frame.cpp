@@ -1,0 +1,379 @@
+// The placed default lot, one frame at 800x600 through the world pass on the
+// GL device, from the start camera and from the widest zoom, beside a
+// baseline measured in the same run: the device drawing the same triangles
+// (the meshes and the shadows the frame drew, at their world transforms,
+// with their textures) in a plain loop, without the passes' logic (no draw
+// list over the object table, no transform refresh, no state caching, no
+// per-frame object step). The counters give the frame's milliseconds and
+// frames a second, the objects and triangles it drew (shadows included, as
+// the pass counts them), the baseline's milliseconds and the ratio frame /
+// baseline. No time fails a run.
+//
+// The lot is loaded as the loading screen and the lot's set-up load it: the
+// four lists into the store, the ground pieces through the strip list and
+// the buildings and props through level\zok.obj, all read from the runtime
+// folder beside this program's folder (build/game). No characters.
+#include <benchmark/benchmark.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "core/lot_records.h"
+#include "core/options.h"
+#include "core/screen_state.h"
+#include "editor/editor_globals.h"
+#include "editor/level_editor.h"
+#include "lot/camera.h"
+#include "lot/scene_object.h"
+#include "lot/scene_passes.h"
+#include "lot/shadows.h"
+#include "lot/strip_lists.h"
+#include "media/mesh_object.h"
+#include "media/render_states.h"
+#include "media/resource_store.h"
+#include "platform/base/files.h"
+#include "platform/base/win_base.h"
+#include "platform/d3d/d3d8.h"
+#include "platform/win/win32.h"
+#include "ui/modes.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr char kWindowClass[] = "Lot Frame Bench";
+
+// The lists the loading screen reads for the 3D lot, in its order.
+constexpr const char* kLotLists[] = {"level\\mesh3D.txt", "level\\e_mesh.txt", "level\\e_tex.txt",
+                                     "level\\strip_x.txt"};
+constexpr uint32_t kLotClearColour = 0x009BC3C9;
+constexpr DWORD kMeshFvf = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
+constexpr UINT kMeshStride = sizeof(D3DVERTEX);
+
+LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The runtime folder: "game" beside the folder this program lies in.
+std::string RuntimeFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "game";
+    }
+    return (self.parent_path().parent_path() / "game").string();
+}
+
+// One draw of the baseline: what the pass bound and drew for one object.
+struct PlainDraw {
+    D3DMATRIX world;
+    IDirect3DVertexBuffer8* vertices;
+    IDirect3DIndexBuffer8* indices;
+    IDirect3DTexture8* texture;
+    const D3DMATERIAL8* material;
+    UINT vertexCount;
+    UINT triangles;
+    bool blended;
+};
+
+IDirect3DTexture8* TextureOf(int32_t slot) {
+    const CMeshObject* holder = GET_RESOURCE(slot);
+    if (holder == nullptr || holder->textures == nullptr || holder->materialCount == 0) {
+        return nullptr;
+    }
+    return holder->textures[0];
+}
+
+class LotFrameBench {
+public:
+    bool Open() {
+        char pattern[] = "/tmp/rostavell_lot_frame_XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            return false;
+        }
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+        PlatSetDataFolder(RuntimeFolder().c_str());
+        PlatSetUserFolder(folder_.c_str());
+        PlatForgetFolderCache();
+
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = BenchWindowProc;
+        windowClass.lpszClassName = kWindowClass;
+        RegisterClass(&windowClass);
+        window_ = CreateWindowEx(0, kWindowClass, "lot frame", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                                 nullptr, nullptr, nullptr, nullptr);
+        if (window_ == nullptr) {
+            return false;
+        }
+        PlatSetDeviceBackend(PLAT_DEVICE_GL);
+        CONSTRUCT_GAME_APP();
+        CONSTRUCT_EDITOR_GLOBALS();
+        built_ = true;
+        g_options = OPTIONS_DEFAULTS;
+        g_options.tutorial = 0;
+        g_options.musicOn = 0;
+        g_options.shadows = 1;
+        g_app.direct3d = Direct3DCreate8(FRAMEWORK_SDK_VERSION);
+        if (g_app.direct3d == nullptr || g_app.ListAdaptersAndModes() != 0) {
+            return false;
+        }
+        g_app.window = window_;
+        g_app.focusWindow = window_;
+        g_app.windowStyle = WS_POPUP | WS_VISIBLE;
+        g_app.clientRect = {0, 0, kWidth, kHeight};
+        g_app.windowRect = g_app.clientRect;
+        if (g_app.OpenDevice() != 0) {
+            return false;
+        }
+        g_app.ready = 1;
+        g_app.MakeCursorSprites();
+
+        // The loading screen's load pass: the store from its first slot.
+        g_app.FreeResources();
+        g_loadListsLeft = static_cast<int32_t>(std::size(kLotLists));
+        g_app.resourceCount = 0;
+        for (const char* list : kLotLists) {
+            if (g_app.LoadResourceList(list, 0, 0) != 0) {
+                std::fprintf(stderr, "lot_frame: %s cannot be read\n", list);
+                return false;
+            }
+        }
+
+        // The lot's set-up as far as the buildings, props and ground go.
+        g_levelEditor.renderShadows = 1;
+        g_shadowTexture = FIND_RESOURCE("textures\\shadow.tga");
+        if (!LOAD_STRIP_TEXTURE_LIST() || !g_levelEditor.LoadObjectFile("level\\zok.obj")) {
+            std::fprintf(stderr, "lot_frame: no ground pieces or no level file\n");
+            return false;
+        }
+        // The switched models as a new game shows them with no film.
+        for (const char* model : {"xdata\\z2door.x", "xdata\\z2statusS.x", "xdata\\z2statusD.x",
+                                  "xdata\\z4sign1.x", "xdata\\z4sign3.x", "xdata\\z3actow.x",
+                                  "xdata\\z3actrw.x"}) {
+            ENABLE_SCENE_OBJECT(FIND_OBJECT_BY_MODEL(model), 0);
+        }
+        g_clearColour = kLotClearColour;
+        g_fieldOfView = 0.7853982f;
+        g_mode = MODE_LOT;
+        g_lot3dActive = 1;
+        g_modeReady = 1;
+        return true;
+    }
+
+    void Close() {
+        if (built_) {
+            for (int32_t index = 0; index < SCENE_OBJECT_COUNT; ++index) {
+                DELETE_SCENE_OBJECT(index);
+            }
+            if (IDirect3DDevice8* device = g_app.device) {
+                g_app.ReleaseDeviceResources();
+                g_app.UnloadDeviceResources();
+                device->Release();
+                g_app.device = nullptr;
+            }
+            g_app.TearDownDirect3D();
+            DESTROY_EDITOR_GLOBALS();
+            DESTROY_GAME_APP();
+            built_ = false;
+        }
+        if (window_ != nullptr) {
+            DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        UnregisterClass(kWindowClass, nullptr);
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::current_path("/", ignored);
+            std::filesystem::remove_all(folder_, ignored);
+            folder_.clear();
+        }
+    }
+
+    // The lot set-up's camera: tilt 45, heading 5, 420 from the look-at.
+    static void PlaceStartCamera() {
+        g_cameraLookAt = {608.0f, 0.0f, 320.0f};
+        g_cameraDistance = 420.0f;
+        g_cameraTargetDistance = 420.0f;
+        SET_CAMERA_TILT(45.0f);
+        SET_CAMERA_HEADING(CAMERA_HEADING_MINUS_Z);
+        RESET_GROUND_CHECK_LIMIT();
+        ZOOM_CAMERA_TO_DISTANCE();
+        PLACE_EYE_FROM_LOOK_AT();
+    }
+    // The eye as high above the look-at as the zoom lets it go, at 45 degrees.
+    static void PlaceWidestCamera() {
+        g_cameraLookAt = {2240.0f, 0.0f, 768.0f};
+        g_cameraEye = {2240.0f, 2000.0f, 768.0f - 2000.0f};
+    }
+
+    // One lot frame, finished.
+    static void DrawLotFrame() {
+        g_app.DrawFrame();
+        glFinish();
+    }
+
+    // What the last lot frame drew, in its order: the draw list's meshes,
+    // then the shadows of the visible casters.
+    void CaptureLastFrame() {
+        meshes_.clear();
+        shadows_.clear();
+        for (int32_t i = 0; i < g_drawListCount; ++i) {
+            const SceneObject& object = g_app.sceneObjects[g_drawList[i]];
+            const CMeshObject* model = GET_RESOURCE(object.meshSlot);
+            if (object.renderType != RENDER_BUFFERS || model == nullptr || model->vertexBuffer == nullptr ||
+                model->indexBuffer == nullptr || model->indexCount < 3) {
+                continue;
+            }
+            const UINT vertexCount = static_cast<UINT>(model->vertexCount);
+            const UINT triangles = static_cast<UINT>(model->indexCount / 3);
+            meshes_.push_back({object.world, model->vertexBuffer, model->indexBuffer,
+                               TextureOf(object.textureSlot), model->materials, vertexCount, triangles,
+                               object.alphaBlend == 1});
+        }
+        for (const SceneObject& object : g_app.sceneObjects) {
+            const CMeshObject* model = GET_RESOURCE(object.meshSlot);
+            if (object.inUse == 0 || object.visible != 1 || object.kind == OBJECT_KIND_HIDDEN ||
+                object.castsShadow == 0 || object.shadowBuffer == nullptr || model == nullptr ||
+                model->indexBuffer == nullptr || model->indexCount < 3) {
+                continue;
+            }
+            PlainDraw draw{};
+            SHADOW_WORLD_MATRIX(object, &draw.world);
+            draw.vertices = object.shadowBuffer;
+            draw.indices = model->indexBuffer;
+            draw.texture = TextureOf(g_shadowTexture);
+            draw.vertexCount = static_cast<UINT>(model->vertexCount);
+            draw.triangles = static_cast<UINT>(model->indexCount / 3);
+            draw.blended = true;
+            shadows_.push_back(draw);
+        }
+    }
+
+    // The captured draws again, one after another, with the frame's camera.
+    void DrawPlainFrame() const {
+        IDirect3DDevice8* device = g_app.device;
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, g_clearColour, 1.0f, 0);
+        device->BeginScene();
+        device->SetTransform(D3DTS_PROJECTION, &g_app.projectionMatrix);
+        device->SetTransform(D3DTS_VIEW, &g_app.viewMatrix);
+        device->SetVertexShader(kMeshFvf);
+        SET_BLEND_MODE(device, &g_app.caps, BLEND_OFF);
+        for (const PlainDraw& draw : meshes_) {
+            SET_BLEND_MODE(device, &g_app.caps, draw.blended ? BLEND_ALPHA : BLEND_OFF);
+            device->SetTexture(0, draw.texture);
+            device->SetTransform(D3DTS_WORLD, &draw.world);
+            if (draw.material != nullptr) {
+                device->SetMaterial(draw.material);
+            }
+            device->SetStreamSource(0, draw.vertices, kMeshStride);
+            device->SetIndices(draw.indices, 0);
+            device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, draw.vertexCount, 0, draw.triangles);
+        }
+        device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
+        device->SetRenderState(D3DRS_ZBIAS, 1);
+        SET_BLEND_MODE(device, &g_app.caps, BLEND_ALPHA);
+        for (const PlainDraw& draw : shadows_) {
+            device->SetTexture(0, draw.texture);
+            device->SetTransform(D3DTS_WORLD, &draw.world);
+            device->SetStreamSource(0, draw.vertices, kMeshStride);
+            device->SetIndices(draw.indices, 0);
+            device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, draw.vertexCount, 0, draw.triangles);
+        }
+        device->SetRenderState(D3DRS_ZWRITEENABLE, TRUE);
+        device->SetRenderState(D3DRS_ZBIAS, 0);
+        device->EndScene();
+        glFinish();
+    }
+
+private:
+    std::filesystem::path folder_;
+    HWND window_ = nullptr;
+    bool built_ = false;
+    std::vector<PlainDraw> meshes_;
+    std::vector<PlainDraw> shadows_;
+};
+
+LotFrameBench* g_bench = nullptr;
+
+void TimeLotFrame(benchmark::State& state, void (*placeCamera)()) {
+    if (g_bench == nullptr) {
+        state.SkipWithError("no GL device or no lot to draw");
+        return;
+    }
+    placeCamera();
+    // Two frames first: the culling and the shadow buffers settle, uploads
+    // and shader compiles stay out of the timing.
+    LotFrameBench::DrawLotFrame();
+    LotFrameBench::DrawLotFrame();
+    const int32_t objects = g_app.objectsDrawn;
+    const int32_t triangles = g_app.polysDrawn;
+    g_bench->CaptureLastFrame();
+    g_bench->DrawPlainFrame();
+    double frameTotal = 0.0;
+    double baselineTotal = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        LotFrameBench::DrawLotFrame();
+        const double frameTime = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        g_bench->DrawPlainFrame();
+        const double baselineTime = Seconds(start);
+        state.SetIterationTime(frameTime);
+        frameTotal += frameTime;
+        baselineTotal += baselineTime;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double frameMs = frameTotal / n * 1000.0;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["fps"] = frameMs > 0.0 ? 1000.0 / frameMs : 0.0;
+    state.counters["objectsDrawn"] = objects;
+    state.counters["polysDrawn"] = triangles;
+    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
+    state.counters["ratio"] = baselineTotal > 0.0 ? frameTotal / baselineTotal : 0.0;
+}
+
+void BM_LotFrameStartCamera(benchmark::State& state) {
+    TimeLotFrame(state, LotFrameBench::PlaceStartCamera);
+}
+BENCHMARK(BM_LotFrameStartCamera)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LotFrameWidestZoom(benchmark::State& state) {
+    TimeLotFrame(state, LotFrameBench::PlaceWidestCamera);
+}
+BENCHMARK(BM_LotFrameWidestZoom)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing timed here waits for a display.
+    PlatSetPresentPacing(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    LotFrameBench bench;
+    if (bench.Open()) {
+        g_bench = &bench;
+    } else {
+        std::fprintf(stderr, "lot_frame: no GL device or no lot to draw\n");
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    g_bench = nullptr;
+    bench.Close();
+    benchmark::Shutdown();
+    return 0;
+}
