@@ -10,6 +10,7 @@
 #include "core/save_state.h"
 #include "core/services.h"
 #include "editor/editor_globals.h"
+#include "lot/lot_boards.h"
 #include "lot/lot_characters.h"
 #include "lot/lot_mode.h"
 #include "platform/base/files.h"
@@ -75,6 +76,7 @@ void INSTALL_MODEL_SERVICES() {
     g_modelServices.placeLotMapMarker = PLACE_LOT_MAP_MARKER;
     g_modelServices.refreshOpenScreen = REFRESH_OPEN_SCREEN;
     g_modelServices.showClockFace = SHOW_LOT_CLOCK_FACE;
+    g_modelServices.refreshLotBoards = REFRESH_LOT_BOARDS;
     // The save's own hook: the characters' snapshots come from the lot.
     g_fillLotSnapshots = FILL_LOT_CHARACTER_SNAPSHOTS;
 }

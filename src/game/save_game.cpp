@@ -6,6 +6,7 @@
 
 #include "core/debug_output.h"
 #include "core/lot_records.h"
+#include "core/lot_walkers_check.h"
 #include "core/save_state.h"
 #include "game/awards.h"
 #include "game/codes.h"
@@ -119,7 +120,8 @@ constexpr size_t kNewsCountAt = kCurrentFilmAt + 4;
 constexpr size_t kNewsThisWeekAt = kNewsCountAt + 4;
 constexpr size_t kHeadlinesAt = kNewsThisWeekAt + 4;
 constexpr size_t kBodiesAt = kHeadlinesAt + 20000;
-constexpr size_t kSelectedAreaAt = kBodiesAt + 40000 + 400 + 30660;
+constexpr size_t kWalkersAt = kBodiesAt + 40000 + 400;
+constexpr size_t kSelectedAreaAt = kWalkersAt + LOT_WALKER_BLOCK_SIZE;
 constexpr size_t kElapsedAt = kSelectedAreaAt + 8;
 constexpr size_t kLotBlocksAt = kElapsedAt + 4 + 4000;  // blocks 18..26
 constexpr size_t kAwardWinnersAt = kLotBlocksAt + LOT_SAVE_BLOCKS_SIZE;
@@ -414,7 +416,8 @@ Fault FindFault(const uint8_t* data) {
         }
     }
     char lotFault[Fault::kSize];
-    if (FIND_LOT_SAVE_FAULT(data + kLotBlocksAt, lotFault, sizeof(lotFault))) {
+    if (FIND_LOT_SAVE_FAULT(data + kLotBlocksAt, lotFault, sizeof(lotFault)) ||
+        FIND_LOT_WALKER_FAULT(data + kWalkersAt, lotFault, sizeof(lotFault))) {
         fault.SetPlain(lotFault);
     }
     return fault;

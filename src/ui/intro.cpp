@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "game/data_files.h"
 #include "lot/camera.h"
+#include "lot/lot_mode.h"
 #include "lot/scene_object.h"
 #include "media/bitmap_font.h"
 #include "media/render_states.h"
@@ -296,6 +297,8 @@ void ENTER_INTRO_MODE() {
     s.clapperboard = SCENE_OBJECT_NONE;
 
     SET_MUSIC_VOLUME(100);
+    // The intro's five resources go with the lot's when the store is freed.
+    g_lotMeshesLoaded = 1;
     g_fieldOfView = kPi / 4.0f;
     g_app.SetViewport(0);
 

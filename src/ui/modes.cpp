@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "core/debug_output.h"
 #include "core/options.h"
+#include "lot/lot_mode.h"
 #include "lot/shadows.h"
 #include "ui/building_map.h"
 #include "ui/hints.h"
@@ -69,7 +70,7 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_MODE, MODE_EDITOR, nullptr},
     {UI_BUILDER_MODE, MODE_LOADING, nullptr},
     {UI_BUILDER_MODE, MODE_LOAD_GAME, nullptr},
-    {UI_BUILDER_MODE, MODE_LOT, nullptr},
+    {UI_BUILDER_MODE, MODE_LOT, ENTER_LOT_SCREEN},
     {UI_BUILDER_MODE, MODE_TEXT_PAGE, nullptr},
     {UI_BUILDER_MODE, MODE_OPTIONS, nullptr},
     {UI_BUILDER_MODE, MODE_MAIN_MENU, ENTER_MAIN_MENU_MODE},

@@ -150,6 +150,23 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"textures/pavement.tga", 128, 128, 24, 2},
     {"textures/shadow.tga", 16, 16, 32, 2},
     {"textures/white.tga", 8, 8, 24, 2},
+    // The lot boards' marks, the post-production and genre icons and the progress cells.
+    {"interface/red.tga", 18, 18, 24, 2},
+    {"interface/green.tga", 18, 18, 24, 2},
+    {"interface/z5editor.tga", 18, 18, 32, 2},
+    {"interface/z5music.tga", 18, 18, 32, 2},
+    {"interface/z5sunit.tga", 18, 18, 32, 2},
+    {"interface/z5sndfx.tga", 18, 18, 32, 2},
+    {"interface/z5cgi.tga", 18, 18, 32, 2},
+    {"interface/z5specfx.tga", 18, 18, 32, 2},
+    {"interface/action.tga", 18, 18, 32, 2},
+    {"interface/comedy.tga", 18, 18, 32, 2},
+    {"interface/drama.tga", 18, 18, 32, 2},
+    {"interface/romance.tga", 18, 18, 32, 2},
+    {"interface/suspense.tga", 18, 18, 32, 2},
+    {"interface/horror.tga", 18, 18, 32, 2},
+    {"interface/sci-fi.tga", 18, 18, 32, 2},
+    {"interface/progress.tga", 90, 36, 32, 2},
     // The lot's figures' skins and the carts' paint.
     {"textures/mboss.jpg", 256, 256, 24, 0},
     {"textures/mscre.jpg", 256, 256, 24, 0},
@@ -185,7 +202,12 @@ inline constexpr const char* kMediaStorePictures[] = {
     "interface\\d1.jpg",       "interface\\d2.jpg",        "interface\\d3.jpg",
     "interface\\d4.jpg",       "interface\\d5.jpg",        "interface\\d6.jpg",
     "interface\\d7.jpg",       "interface\\back.tga",      "interface\\back2.tga",
-    "interface\\tutor.tga",
+    "interface\\tutor.tga",     "interface\\red.tga",      "interface\\green.tga",
+    "interface\\z5editor.tga",  "interface\\z5music.tga",  "interface\\z5sunit.tga",
+    "interface\\z5sndfx.tga",   "interface\\z5cgi.tga",    "interface\\z5specfx.tga",
+    "interface\\action.tga",    "interface\\comedy.tga",   "interface\\drama.tga",
+    "interface\\romance.tga",   "interface\\suspense.tga", "interface\\horror.tga",
+    "interface\\sci-fi.tga",    "interface\\progress.tga",
 };
 inline constexpr const char* kMediaRowFrames[] = {
     "interface\\bar.tga",
@@ -323,4 +345,10 @@ inline constexpr const char* kMediaFigureFiles[] = {
     "xdata/cartw.x",     "xdata/BStand.anx",  "xdata/BosWalk.anx", "xdata/maleS.anx",
     "xdata/maleW.anx",   "xdata/zokfems.anx", "xdata/zokfemw.anx", "xdata/cartm.anx",
     "xdata/cartw.anx",
+};
+
+// The lot boards' quads: the whole picture, and the five cells of the number strip.
+inline constexpr const char* kMediaBoardModels[] = {
+    "xdata/vert1.x",   "xdata/vert1o5.x", "xdata/vert2o5.x",
+    "xdata/vert3o5.x", "xdata/vert4o5.x", "xdata/vert5o5.x",
 };

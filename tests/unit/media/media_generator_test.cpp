@@ -51,6 +51,9 @@ std::vector<std::string> GeneratedNames(const fs::path& out) {
     for (const char* file : kMediaFigureFiles) {
         names.push_back(file);
     }
+    for (const char* model : kMediaBoardModels) {
+        names.push_back(model);
+    }
     for (const char* file : {kMediaObjectFile, kMediaStripTextureList, kMediaStripList}) {
         names.push_back(file);
     }

@@ -104,6 +104,24 @@ void KeepLotRecordsInRange(uint32_t seed) {
     g_followEye = {608.0f, 420.0f, -100.0f};
     g_cameraLookAt = {600.0f, 0.0f, 330.0f};
     g_cameraEye = {600.0f, 420.0f, -90.0f};
+    // The flat lot's walkers: the fields the lot indexes with, and the
+    // numbers of the legs; the rest stays scribbled.
+    for (int32_t k = 0; k < LOT_WALKER_COUNT; ++k) {
+        const int32_t v = static_cast<int32_t>((seed * 17u + static_cast<uint32_t>(k) * 5u) % 1000u);
+        LotWalker& w = g_lotWalkers[k];
+        w.position[0] = static_cast<float>(v);
+        w.position[1] = 0.5f * static_cast<float>(v);
+        w.waypoint = v % LOT_WALKER_WAYPOINT_COUNT;
+        for (int32_t i = 0; i < LOT_WALKER_PATH_CAPACITY; ++i) {
+            w.path[i] = (v + i) % LOT_WALKER_WAYPOINT_COUNT;
+        }
+        w.distance = 0.25f * static_cast<float>(v);
+        w.velocity[0] = 0.01f * static_cast<float>(v);
+        w.velocity[1] = 0.0f;
+        w.velocity[2] = -0.02f * static_cast<float>(v);
+        w.enteringStop = v % 3;
+        w.frame = v % 4;
+    }
 }
 
 // A game in mid-year whose every saved byte depends on the seed, with the
