@@ -19,6 +19,7 @@
 #include "ui/building_map.h"
 #include "ui/confirm_dialog.h"
 #include "ui/modes.h"
+#include "ui/options_screen.h"
 #include "ui/screen_widgets.h"
 #include "ui/slots.h"
 #include "ui/text_entry.h"
@@ -29,7 +30,6 @@ MenuBarSlide g_mainMenuBars = {};
 MenuBarSlide g_newGameBars = {};
 int32_t g_mainMenuHighlight = 0;
 int32_t g_newGameHighlight = 0;
-uint8_t g_optionsFromGame = 0;
 
 namespace {
 

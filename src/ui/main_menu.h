@@ -29,10 +29,6 @@ extern MenuBarSlide g_newGameBars;
 extern int32_t g_mainMenuHighlight;
 extern int32_t g_newGameHighlight;
 
-// The options page's flag that it was opened from the game menu (1) rather
-// than from the main menu (0); where its back button leads.
-extern uint8_t g_optionsFromGame;
-
 // "Version v1.07b" into slot 500 at (647, 578), font F, left-aligned, white.
 void DRAW_VERSION_TEXT();
 

@@ -11,6 +11,8 @@
 #include "ui/hints.h"
 #include "ui/intro.h"
 #include "ui/main_menu.h"
+#include "ui/options_screen.h"
+#include "ui/people_editor.h"
 #include "ui/slots.h"
 #include "ui/text_entry.h"
 
@@ -71,8 +73,8 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_MODE, MODE_LOADING, nullptr},
     {UI_BUILDER_MODE, MODE_LOAD_GAME, nullptr},
     {UI_BUILDER_MODE, MODE_LOT, ENTER_LOT_SCREEN},
-    {UI_BUILDER_MODE, MODE_TEXT_PAGE, nullptr},
-    {UI_BUILDER_MODE, MODE_OPTIONS, nullptr},
+    {UI_BUILDER_MODE, MODE_TEXT_PAGE, ENTER_TEXT_PAGE_MODE},
+    {UI_BUILDER_MODE, MODE_OPTIONS, BUILD_OPTIONS_SCREEN},
     {UI_BUILDER_MODE, MODE_MAIN_MENU, ENTER_MAIN_MENU_MODE},
     {UI_BUILDER_MODE, MODE_NEW_GAME, ENTER_NEW_GAME_MODE},
 
@@ -107,9 +109,9 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_SCREEN, SCREEN_NEW_FILM, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_TEST_SCREENING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_CRITICS_SCREENING, nullptr},
-    {UI_BUILDER_SCREEN, SCREEN_PEOPLE_EDITOR, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_PEOPLE_EDITOR, BUILD_PEOPLE_EDITOR_SCREEN},
     {UI_BUILDER_SCREEN, SCREEN_BUILDING_MAP, BUILD_BUILDING_MAP_SCREEN},
-    {UI_BUILDER_SCREEN, SCREEN_OPTIONS, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_OPTIONS, BUILD_OPTIONS_SCREEN},
 };
 
 UiBuilderLine* FIND_BUILDER_LINE(UiBuilderKind kind, int32_t code) {

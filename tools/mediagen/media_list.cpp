@@ -95,6 +95,7 @@ const MediaDecl* MEDIA_LIST(int32_t* count) {
         ADD_LOT_FIGURE_MEDIA(&s_list);
         ADD_INTRO_MEDIA(&s_list);
         ADD_BOARD_MEDIA(&s_list);
+        ADD_FRONT_END_MEDIA(&s_list);
     }
     *count = static_cast<int32_t>(s_list.size());
     return s_list.data();

@@ -67,6 +67,7 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"interface/d7.jpg", 64, 32, 24, 0},
     {"interface/back.tga", 80, 26, 32, 2},
     {"interface/back2.tga", 80, 26, 32, 2},
+    {"interface/volbar.tga", 256, 64, 32, 2},
     {"interface/intro/0.jpg", 800, 600, 24, 0},
     // The intro's countdown frames, scratch, dust, bars and clapperboard skins.
     {"interface/intro/1.jpg", 400, 300, 24, 0},

@@ -22,6 +22,7 @@
 #include "ui/building_map.h"
 #include "ui/confirm_dialog.h"
 #include "ui/main_menu.h"
+#include "ui/options_screen.h"
 #include "ui/modes.h"
 #include "ui/slots.h"
 #include "ui/text_entry.h"
