@@ -8,8 +8,10 @@
 #include "lot/lot_mode.h"
 #include "lot/shadows.h"
 #include "ui/building_map.h"
+#include "ui/game_menu.h"
 #include "ui/hints.h"
 #include "ui/intro.h"
+#include "ui/loading_screen.h"
 #include "ui/main_menu.h"
 #include "ui/options_screen.h"
 #include "ui/people_editor.h"
@@ -70,8 +72,8 @@ struct UiBuilderLine {
 UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_MODE, MODE_INTRO, ENTER_INTRO_MODE},
     {UI_BUILDER_MODE, MODE_EDITOR, nullptr},
-    {UI_BUILDER_MODE, MODE_LOADING, nullptr},
-    {UI_BUILDER_MODE, MODE_LOAD_GAME, nullptr},
+    {UI_BUILDER_MODE, MODE_LOADING, ENTER_LOADING_MODE},
+    {UI_BUILDER_MODE, MODE_LOAD_GAME, ENTER_LOAD_GAME_MODE},
     {UI_BUILDER_MODE, MODE_LOT, ENTER_LOT_SCREEN},
     {UI_BUILDER_MODE, MODE_TEXT_PAGE, ENTER_TEXT_PAGE_MODE},
     {UI_BUILDER_MODE, MODE_OPTIONS, BUILD_OPTIONS_SCREEN},
@@ -105,7 +107,7 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_SCREEN, SCREEN_INTERNATIONAL_WAREHOUSE, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_DVD_WAREHOUSE, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_TV_RIGHTS_OFFICE, nullptr},
-    {UI_BUILDER_SCREEN, SCREEN_GAME_MENU, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_GAME_MENU, BUILD_GAME_MENU_SCREEN},
     {UI_BUILDER_SCREEN, SCREEN_NEW_FILM, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_TEST_SCREENING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_CRITICS_SCREENING, nullptr},
