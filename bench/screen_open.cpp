@@ -3,7 +3,10 @@
 // thirty-odd names and headings and the head-up display with its film panel
 // built anew), beside a baseline measured in the same run that draws the same
 // frame again with nothing rebuilt. The counters give both times and their
-// ratio; no time fails a run.
+// ratio; no time fails a run. The In-Development Office and the new-film
+// panel are opened and drawn the same way, each beside loading and drawing
+// their background alone, and so are the Director's Building and the
+// Scriptwriter's Hut.
 //
 // The pictures and fonts come from the runtime folder next to this program's
 // folder (build/game); what is missing there is reported by the loaders and
@@ -33,8 +36,11 @@
 #include "platform/d3d/d3d8.h"
 #include "platform/win/win32.h"
 #include "ui/building_map.h"
+#include "ui/crew_huts.h"
+#include "ui/development_office.h"
 #include "ui/modes.h"
 #include "ui/top_bar.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -47,6 +53,16 @@ constexpr const char* kStorePictures[] = {
     "interface\\newfilm.tga", "interface\\endweek.tga", "interface\\zokmap.jpg",
     "interface\\person3.tga", "interface\\pEpic.tga",   "interface\\d1.jpg",
     "interface\\back.tga",    "interface\\back2.tga",   "interface\\inbuts.tga",
+    // The In-Development Office's and the new-film panel's.
+    "interface\\fire.tga", "interface\\escript.tga", "interface\\kscript.tga",
+    "interface\\edscript.tga", "interface\\continue.tga", "interface\\arrows.tga",
+    "interface\\go.tga", "interface\\cancel.tga", "interface\\numsqrsb.tga",
+    "interface\\progress.tga", "interface\\bar.tga", "interface\\lrbuts.tga",
+    "interface\\action.tga", "interface\\comedy.tga", "interface\\drama.tga",
+    "interface\\romance.tga", "interface\\suspense.tga", "interface\\horror.tga",
+    "interface\\sci-fi.tga",
+    // The hiring screens' (with the arrows, squares, bars and genres above).
+    "interface\\barhl.tga", "interface\\person1.tga", "interface\\person2.tga",
 };
 
 LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -226,6 +242,110 @@ void BM_OpenBuildingMap(benchmark::State& state) {
     state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
 }
 BENCHMARK(BM_OpenBuildingMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The In-Development Office (12, for the film in development) and the
+// new-film panel (42) opened over the lot and drawn once, beside a baseline
+// that loads and draws their shared background alone.
+void BM_OpenDevelopmentScreen(benchmark::State& state) {
+    if (g_bench == nullptr) {
+        state.SkipWithError("no GL device");
+        return;
+    }
+    const int32_t screen = static_cast<int32_t>(state.range(0));
+    double openTotal = 0.0;
+    double baselineTotal = 0.0;
+    for (auto _ : state) {
+        g_lotViewActive = 0;
+        auto start = std::chrono::steady_clock::now();
+        OPEN_SCREEN(screen);
+        g_app.DrawFrame();
+        glFinish();
+        const double openTime = Seconds(start);
+        // The panel holds the player until GO or cancel; closing drops it.
+        CLOSE_SCREEN();
+        g_modalPanel = 0;
+        g_lotViewActive = 1;
+        start = std::chrono::steady_clock::now();
+        LOAD_FULL_SCREEN_IMAGE(SLOT_BACKGROUND, DEVELOPMENT_BACKGROUND_FILE);
+        g_app.DrawFrame();
+        glFinish();
+        const double baselineTime = Seconds(start);
+        g_app.sprites[SLOT_BACKGROUND]->Clear();
+        state.SetIterationTime(openTime);
+        openTotal += openTime;
+        baselineTotal += baselineTime;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openTotal / n * 1000.0;
+    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
+    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+}
+BENCHMARK(BM_OpenDevelopmentScreen)
+    ->Arg(SCREEN_IN_DEVELOPMENT_OFFICE)
+    ->Arg(SCREEN_NEW_FILM)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Twelve free directors and twelve free screenwriters for the hiring screens.
+void PutHiringPeople() {
+    for (int32_t n = 0; n < 12; ++n) {
+        for (int32_t category : {PERSON_DIRECTOR, PERSON_SCREENWRITER}) {
+            PersonRecord& p = g_people[(category - PERSON_DIRECTOR) * 50 + n];
+            p.category = category;
+            p.status = STATUS_FREE;
+            std::snprintf(p.name, sizeof(p.name), "Person %d", n);
+            for (int32_t genre = 0; genre < GENRE_COUNT; ++genre) {
+                p.genreSkills[genre] = (n + genre) % 6;
+            }
+            p.fee = 250000 * (n + 1);
+            p.trait = n % 10;
+        }
+    }
+}
+
+// The Director's Building (13) and the Scriptwriter's Hut (14) opened over
+// the lot with their lists and drawn once, beside a baseline that loads and
+// draws the screen's background alone.
+void BM_OpenHiringScreen(benchmark::State& state) {
+    if (g_bench == nullptr) {
+        state.SkipWithError("no GL device");
+        return;
+    }
+    const int32_t screen = static_cast<int32_t>(state.range(0));
+    const char* background = screen == SCREEN_DIRECTORS_BUILDING ? DIRECTORS_BUILDING_BACKGROUND
+                                                                 : SCRIPTWRITERS_HUT_BACKGROUND;
+    PutHiringPeople();
+    double openTotal = 0.0;
+    double baselineTotal = 0.0;
+    for (auto _ : state) {
+        g_lotViewActive = 0;
+        auto start = std::chrono::steady_clock::now();
+        OPEN_SCREEN(screen);
+        g_app.DrawFrame();
+        glFinish();
+        const double openTime = Seconds(start);
+        CLOSE_SCREEN();
+        g_lotViewActive = 1;
+        start = std::chrono::steady_clock::now();
+        LOAD_FULL_SCREEN_IMAGE(SLOT_BACKGROUND, background);
+        g_app.DrawFrame();
+        glFinish();
+        const double baselineTime = Seconds(start);
+        g_app.sprites[SLOT_BACKGROUND]->Clear();
+        state.SetIterationTime(openTime);
+        openTotal += openTime;
+        baselineTotal += baselineTime;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openTotal / n * 1000.0;
+    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
+    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+}
+BENCHMARK(BM_OpenHiringScreen)
+    ->Arg(SCREEN_DIRECTORS_BUILDING)
+    ->Arg(SCREEN_SCRIPTWRITERS_HUT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

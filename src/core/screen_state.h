@@ -68,8 +68,12 @@ extern int32_t g_screen;      // the last screen opened; kept after it closes
 extern uint8_t g_screenOpen;  // a screen is open now
 
 // ---- What holds the week clock ----------------------------------------------------
-// Nonzero while an offer, wizard or review panel is open: a due week waits,
-// and the week cannot be ended early.
+// Nonzero while a screen holds the player in a step that must be finished:
+// the new-film panel until GO or cancel, the D of P's Hut between a hire and
+// the choice of film format, the Make-Up Shop between the level choice and
+// the booking (the screen that sets it clears it). A due week waits, the
+// week cannot be ended early, and the top bar and the back button do
+// nothing. The hire offers only hold the film switching.
 extern int32_t g_modalPanel;
 
 // ---- Weekly report tour ------------------------------------------------------------

@@ -8,11 +8,14 @@
 #include "lot/lot_mode.h"
 #include "lot/shadows.h"
 #include "ui/building_map.h"
+#include "ui/crew_huts.h"
+#include "ui/development_office.h"
 #include "ui/game_menu.h"
 #include "ui/hints.h"
 #include "ui/intro.h"
 #include "ui/loading_screen.h"
 #include "ui/main_menu.h"
+#include "ui/new_film_panel.h"
 #include "ui/options_screen.h"
 #include "ui/people_editor.h"
 #include "ui/slots.h"
@@ -84,9 +87,9 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_SCREEN, SCREEN_NEWS_STAND, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_FINANCE_OFFICE, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_AWARDS_BUILDING, nullptr},
-    {UI_BUILDER_SCREEN, SCREEN_IN_DEVELOPMENT_OFFICE, nullptr},
-    {UI_BUILDER_SCREEN, SCREEN_DIRECTORS_BUILDING, nullptr},
-    {UI_BUILDER_SCREEN, SCREEN_SCRIPTWRITERS_HUT, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_IN_DEVELOPMENT_OFFICE, BUILD_IN_DEVELOPMENT_OFFICE_SCREEN},
+    {UI_BUILDER_SCREEN, SCREEN_DIRECTORS_BUILDING, BUILD_DIRECTORS_BUILDING_SCREEN},
+    {UI_BUILDER_SCREEN, SCREEN_SCRIPTWRITERS_HUT, BUILD_SCRIPTWRITERS_HUT_SCREEN},
     {UI_BUILDER_SCREEN, SCREEN_PRE_PRODUCTION_BOARD, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_D_OF_PS_HUT, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_COSTUME_SHOP, nullptr},
@@ -108,7 +111,7 @@ UiBuilderLine g_uiBuilders[] = {
     {UI_BUILDER_SCREEN, SCREEN_DVD_WAREHOUSE, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_TV_RIGHTS_OFFICE, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_GAME_MENU, BUILD_GAME_MENU_SCREEN},
-    {UI_BUILDER_SCREEN, SCREEN_NEW_FILM, nullptr},
+    {UI_BUILDER_SCREEN, SCREEN_NEW_FILM, BUILD_NEW_FILM_SCREEN},
     {UI_BUILDER_SCREEN, SCREEN_TEST_SCREENING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_CRITICS_SCREENING, nullptr},
     {UI_BUILDER_SCREEN, SCREEN_PEOPLE_EDITOR, BUILD_PEOPLE_EDITOR_SCREEN},

@@ -9,6 +9,8 @@
 #include "lot/lot_boards.h"
 #include "lot/lot_mode.h"
 #include "ui/building_map.h"
+#include "ui/crew_huts.h"
+#include "ui/development_office.h"
 #include "ui/top_bar.h"
 
 namespace {
@@ -26,9 +28,9 @@ ScreenRefreshLine g_screenRefreshes[] = {
     {SCREEN_NEWS_STAND, nullptr},
     {SCREEN_FINANCE_OFFICE, nullptr},
     {SCREEN_AWARDS_BUILDING, nullptr},
-    {SCREEN_IN_DEVELOPMENT_OFFICE, nullptr},
-    {SCREEN_DIRECTORS_BUILDING, nullptr},
-    {SCREEN_SCRIPTWRITERS_HUT, nullptr},
+    {SCREEN_IN_DEVELOPMENT_OFFICE, REFRESH_IN_DEVELOPMENT_OFFICE},
+    {SCREEN_DIRECTORS_BUILDING, REFRESH_DIRECTORS_BUILDING},
+    {SCREEN_SCRIPTWRITERS_HUT, REFRESH_SCRIPTWRITERS_HUT},
     {SCREEN_PRE_PRODUCTION_BOARD, nullptr},
     {SCREEN_D_OF_PS_HUT, nullptr},
     {SCREEN_COSTUME_SHOP, nullptr},
@@ -98,3 +100,7 @@ void REFRESH_OPEN_SCREEN() {
         refresh();
     }
 }
+
+void SHOW_REPORT_BUTTONS() {}
+
+void HANDLE_REPORT_INPUT(int32_t) {}

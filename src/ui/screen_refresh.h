@@ -16,6 +16,11 @@ typedef void (*ScreenRefresh)();
 
 void REFRESH_OPEN_SCREEN();
 
+// The weekly report tour's Next and Back buttons on the screens it opens, and
+// their input. The tour itself is not built yet: both do nothing for now.
+void SHOW_REPORT_BUTTONS();
+void HANDLE_REPORT_INPUT(int32_t message);
+
 // The refresh of a screen id; null when it has none (yet).
 ScreenRefresh FIND_SCREEN_REFRESH(int32_t screen);
 // Replaces the refresh of a screen id of the registry and returns the one it

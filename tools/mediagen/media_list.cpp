@@ -96,6 +96,8 @@ const MediaDecl* MEDIA_LIST(int32_t* count) {
         ADD_INTRO_MEDIA(&s_list);
         ADD_BOARD_MEDIA(&s_list);
         ADD_FRONT_END_MEDIA(&s_list);
+        ADD_HIRE_MEDIA(&s_list);
+        ADD_DEVELOPMENT_MEDIA(&s_list);
     }
     *count = static_cast<int32_t>(s_list.size());
     return s_list.data();

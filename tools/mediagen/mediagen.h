@@ -83,6 +83,8 @@ void ADD_LOT_FIGURE_MEDIA(std::vector<MediaDecl>* list);
 void ADD_INTRO_MEDIA(std::vector<MediaDecl>* list);
 void ADD_BOARD_MEDIA(std::vector<MediaDecl>* list);
 void ADD_FRONT_END_MEDIA(std::vector<MediaDecl>* list);
+void ADD_HIRE_MEDIA(std::vector<MediaDecl>* list);
+void ADD_DEVELOPMENT_MEDIA(std::vector<MediaDecl>* list);
 
 // Picture kinds (fonts.cpp, cursors.cpp). Variants: the font kind 0..2 (E, F,
 // G); the cursor 0 arrow, 1 pointing hand.

@@ -179,11 +179,25 @@ inline constexpr MediaImageFile kMediaImages[] = {
     {"textures/mcast.jpg", 256, 256, 24, 0},
     {"textures/mcost.jpg", 256, 256, 24, 0},
     {"textures/cart.jpg", 256, 256, 24, 0},
+    // The Director's Building and the Scriptwriter's Hut, and the fire button.
+    {"interface/director.jpg", 800, 600, 24, 0},
+    {"interface/director.tga", 800, 600, 24, 10},
+    {"interface/scriptw.jpg", 800, 600, 24, 0},
+    {"interface/scriptw.tga", 800, 600, 24, 10},
+    {"interface/fire.tga", 64, 26, 32, 2},
+    // The In-Development Office and the new-film panel: their background and buttons.
+    {"interface/indevs.jpg", 800, 600, 24, 0},
+    {"interface/indevs.tga", 800, 600, 24, 10},
+    {"interface/escript.tga", 134, 26, 32, 2},
+    {"interface/kscript.tga", 134, 26, 32, 2},
+    {"interface/edscript.tga", 134, 26, 32, 2},
+    {"interface/continue.tga", 18, 18, 32, 2},
 };
 
 // Picture pairs ("x.jpt": colour in x.jpg, alpha in the red byte of x.tga).
 inline constexpr const char* kMediaPicturePairs[] = {
     "interface/conf.jpt",
+    "interface/indevs.jpt", "interface/director.jpt", "interface/scriptw.jpt",
 };
 
 // The store list both lot variants load, and the pictures the screens take
