@@ -20,6 +20,7 @@
 #include "ui/people_editor.h"
 #include "ui/slots.h"
 #include "ui/text_entry.h"
+#include "ui/top_bar.h"
 
 const int32_t g_buildingScreens[LOT_BUILDING_COUNT + 1] = {
     0,
@@ -243,6 +244,11 @@ void OPEN_SCREEN(int32_t id) {
     SET_FRAME_HANDLER(IDLE_SCREEN_FRAME);
     g_app.SetViewport(0);
     RUN_UI_BUILDER(UI_BUILDER_SCREEN, id);
+    // A screen not written yet still gets the head-up display with its back
+    // button, the way out every building screen's builder draws.
+    if (FIND_UI_BUILDER(UI_BUILDER_SCREEN, id) == nullptr && g_lotViewActive == 0) {
+        DRAW_HUD();
+    }
     g_screenOpen = 1;
     if (g_options.tutorial != 0) {
         SHOW_HINT(id);
