@@ -49,13 +49,6 @@ constexpr float kUpperArmTop = 29.9f;  // into the shoulder
 constexpr float kForeArmTop = 23.4f;   // into the upper arm
 constexpr float kFingerTips = 15.4f;
 
-LotVec Add(LotVec a, LotVec b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-LotVec Sub(LotVec a, LotVec b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
 // v turned about the x axis by angle, as ROTATE_PART turns: +y towards +z,
 // so a hanging limb swings towards -z.
 LotVec TurnX(LotVec v, float angle) {
@@ -65,7 +58,7 @@ LotVec TurnX(LotVec v, float angle) {
 }
 
 LotVec TurnAbout(LotVec p, float angle, LotVec pivot) {
-    return Add(pivot, TurnX(Sub(p, pivot), angle));
+    return LOT_ADD(pivot, TurnX(LOT_SUB(p, pivot), angle));
 }
 
 // The part built from vertex first on: turned by angle about its standing
@@ -74,7 +67,7 @@ void PlacePart(LotMesh* mesh, size_t first, float angle, LotVec restJoint, LotVe
     if (angle != 0.0f) {
         ROTATE_PART(mesh, first, LOT_AXIS_X, angle, restJoint);
     }
-    MOVE_PART(mesh, first, Sub(posedJoint, restJoint));
+    MOVE_PART(mesh, first, LOT_SUB(posedJoint, restJoint));
 }
 
 // The skirt: rings of kSkirtSides corners, a corner in the very front and
@@ -143,8 +136,8 @@ void AddSkirt(LotMesh* mesh, const FigurePose& pose) {
         const float below = FIGURE_HIP_Y - p.y;
         const LotVec swung = TurnAbout(p, common * hang, hip);
         const LotVec posed =
-            Add(swung, {pose.root.x, pose.root.y + below * (1.0f - std::cos(shear)),
-                        pose.root.z - below * std::sin(shear)});
+            LOT_ADD(swung, {pose.root.x, pose.root.y + below * (1.0f - std::cos(shear)),
+                            pose.root.z - below * std::sin(shear)});
         v.x = posed.x;
         v.y = std::max(posed.y, pose.seat);
         v.z = posed.z;
@@ -196,7 +189,7 @@ constexpr float kForeArmLength = FIGURE_ELBOW_Y - FIGURE_HAND_Y;
 // Where the ankle is when the foot, turned by pitch, rests on its point
 // (a lower edge: heel or toe, given from the ankle when flat).
 LotVec AnkleOverEdge(LotVec edge, float edgeDy, float edgeDz, float pitch) {
-    return Sub(edge, TurnX({0.0f, edgeDy, edgeDz}, pitch));
+    return LOT_SUB(edge, TurnX({0.0f, edgeDy, edgeDz}, pitch));
 }
 
 struct FootPlace {
@@ -244,9 +237,9 @@ float HipReach(const FootPlace& foot) {
 void BUILD_FIGURE(FigureKind kind, const FigurePose& pose, LotMesh* mesh) {
     const FigureBuild& b = kBuilds[kind];
     const LotVec waist = {0.0f, FIGURE_WAIST_Y, 0.0f};
-    const LotVec waistPosed = Add(waist, pose.root);
+    const LotVec waistPosed = LOT_ADD(waist, pose.root);
     const auto onTorso = [&](LotVec rest) {
-        return Add(waistPosed, TurnX(Sub(rest, waist), pose.lean));
+        return LOT_ADD(waistPosed, TurnX(LOT_SUB(rest, waist), pose.lean));
     };
 
     // The pelvis.
@@ -295,7 +288,7 @@ void BUILD_FIGURE(FigureKind kind, const FigurePose& pose, LotMesh* mesh) {
         const LotVec elbow = {x, FIGURE_ELBOW_Y, 0.0f};
         const LotVec shoulderPosed = onTorso(shoulder);
         const LotVec elbowPosed =
-            Add(shoulderPosed, TurnX(Sub(elbow, shoulder), pose.upperArm[side]));
+            LOT_ADD(shoulderPosed, TurnX(LOT_SUB(elbow, shoulder), pose.upperArm[side]));
         const float h = b.armHalf;
         first = mesh->vertices.size();
         ADD_TAPERED_BOX(mesh, x, 0.0f, FIGURE_ELBOW_Y, kUpperArmTop, h * 0.85f, h * 0.9f, h,
@@ -316,9 +309,9 @@ void BUILD_FIGURE(FigureKind kind, const FigurePose& pose, LotMesh* mesh) {
         const LotVec hip = {x, FIGURE_HIP_Y, 0.0f};
         const LotVec knee = {x, FIGURE_KNEE_Y, 0.0f};
         const LotVec ankle = {x, FIGURE_ANKLE_Y, 0.0f};
-        const LotVec hipPosed = Add(hip, pose.root);
-        const LotVec kneePosed = Add(hipPosed, TurnX(Sub(knee, hip), pose.thigh[side]));
-        const LotVec anklePosed = Add(kneePosed, TurnX(Sub(ankle, knee), pose.shin[side]));
+        const LotVec hipPosed = LOT_ADD(hip, pose.root);
+        const LotVec kneePosed = LOT_ADD(hipPosed, TurnX(LOT_SUB(knee, hip), pose.thigh[side]));
+        const LotVec anklePosed = LOT_ADD(kneePosed, TurnX(LOT_SUB(ankle, knee), pose.shin[side]));
         first = mesh->vertices.size();
         const float t = b.thighHalf;
         ADD_TAPERED_BOX(mesh, x, 0.0f, FIGURE_KNEE_Y, kThighTop, t * 0.8f, t * 0.85f, t, t * 1.05f,

@@ -3,7 +3,6 @@
 // three switched models. Every mesh is checked against its footprint (or its
 // slab) before it is written, since the pick radius and the layout rest on it.
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "lot_front.h"
@@ -57,20 +56,6 @@ constexpr FrontSlab kSlabs[] = {
 constexpr int32_t kSlabPictureWidth = 128;
 constexpr int32_t kSlabPictureHeight = 64;
 
-// True when every vertex lies in the box; else a message naming the model.
-bool InsideBox(const LotMesh& mesh, const char* model, LotVec lo, LotVec hi) {
-    constexpr float kSlack = 0.01f;
-    for (const D3DVERTEX& v : mesh.vertices) {
-        if (v.x < lo.x - kSlack || v.x > hi.x + kSlack || v.y < lo.y - kSlack ||
-            v.y > hi.y + kSlack || v.z < lo.z - kSlack || v.z > hi.z + kSlack) {
-            std::fprintf(stderr, "mediagen: %s has a vertex at (%g, %g, %g) outside its box\n",
-                         model, v.x, v.y, v.z);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ComposeBuilding(int32_t variant, std::vector<uint8_t>* out) {
     const FrontBuilding* entry = TABLE_MEMBER(kBuildings, variant, "front building");
     const LotBuilding* building = entry != nullptr ? FIND_LOT_BUILDING(entry->model) : nullptr;
@@ -82,7 +67,7 @@ bool ComposeBuilding(int32_t variant, std::vector<uint8_t>* out) {
     const float top = entry->top > 0.0f ? entry->top : building->height;
     const float hw = building->Width() / 2.0f;
     const float hd = building->Depth() / 2.0f;
-    return InsideBox(mesh, entry->model, {-hw, 0.0f, -hd}, {hw, top, hd}) &&
+    return LOT_MESH_INSIDE(mesh, entry->model, {-hw, 0.0f, -hd}, {hw, top, hd}, "box") &&
            LOT_MESH_BYTES(mesh, entry->model, out);
 }
 
@@ -100,8 +85,8 @@ bool ComposeSlab(int32_t variant, std::vector<uint8_t>* out) {
     }
     LotMesh mesh;
     BUILD_OFFICE_SLAB(*model, entry->sign, &mesh);
-    return InsideBox(mesh, entry->model, {-model->width / 2.0f, 0.0f, 0.0f},
-                     {model->width / 2.0f, model->height, model->depth}) &&
+    return LOT_MESH_INSIDE(mesh, entry->model, {-model->width / 2.0f, 0.0f, 0.0f},
+                           {model->width / 2.0f, model->height, model->depth}, "box") &&
            LOT_MESH_BYTES(mesh, entry->model, out);
 }
 

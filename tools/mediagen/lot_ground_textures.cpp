@@ -14,18 +14,9 @@ namespace {
 constexpr uint32_t kShadowColour = 0x6E000000u;  // black at alpha 110
 constexpr int32_t kSlab = 32;
 
-uint32_t Hash(int32_t x, int32_t y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
-                 seed * 0xCB1AB31Fu;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    h ^= h >> 15;
-    return h;
-}
-
 // A value in -1..1 for the place.
 double Noise(int32_t x, int32_t y, uint32_t seed) {
-    return static_cast<double>(Hash(x, y, seed) & 0xFFFFu) / 32767.5 - 1.0;
+    return static_cast<double>(LOT_HASH(x, y, seed) & 0xFFFFu) / 32767.5 - 1.0;
 }
 
 // Smooth noise over a lattice of period cells across size pixels, wrapping

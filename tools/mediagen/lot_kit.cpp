@@ -8,17 +8,8 @@
 
 namespace {
 
-LotVec Sub(LotVec a, LotVec b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-LotVec Cross(LotVec a, LotVec b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float Dot(LotVec a, LotVec b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 LotVec Normalised(LotVec v) {
-    const float length = std::sqrt(Dot(v, v));
+    const float length = std::sqrt(LOT_DOT(v, v));
     if (length <= 0.0f) {
         return {0.0f, 1.0f, 0.0f};
     }
@@ -28,29 +19,6 @@ LotVec Normalised(LotVec v) {
 void PushVertex(LotMesh* mesh, LotVec p, LotVec n, float u, float v) {
     mesh->indices.push_back(static_cast<uint16_t>(mesh->vertices.size()));
     mesh->vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, u, v});
-}
-
-// A quad given in any winding, turned so that its front faces outward
-// (the side outward points to); texture corners follow their points.
-void AddFacingQuad(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, const float (&uv)[4][2],
-                   LotVec outward) {
-    const LotVec normal = Cross(Sub(c, a), Sub(d, b));
-    if (Dot(normal, outward) < 0.0f) {
-        ADD_TRIANGLE(mesh, a, d, c, uv[0][0], uv[0][1], uv[3][0], uv[3][1], uv[2][0], uv[2][1]);
-        ADD_TRIANGLE(mesh, a, c, b, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[1][0], uv[1][1]);
-        return;
-    }
-    ADD_TRIANGLE(mesh, a, b, c, uv[0][0], uv[0][1], uv[1][0], uv[1][1], uv[2][0], uv[2][1]);
-    ADD_TRIANGLE(mesh, a, c, d, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[3][0], uv[3][1]);
-}
-
-void AddFacingTriangle(LotMesh* mesh, LotVec a, LotVec b, LotVec c, const float (&uv)[3][2],
-                       LotVec outward) {
-    if (Dot(Cross(Sub(b, a), Sub(c, a)), outward) < 0.0f) {
-        ADD_TRIANGLE(mesh, a, c, b, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[1][0], uv[1][1]);
-        return;
-    }
-    ADD_TRIANGLE(mesh, a, b, c, uv[0][0], uv[0][1], uv[1][0], uv[1][1], uv[2][0], uv[2][1]);
 }
 
 // The point at angle about the axis, at radius from the axis and distance
@@ -94,8 +62,8 @@ void AddCap(LotMesh* mesh, LotVec c, LotAxis axis, float along, float radius, in
         const float uv[3][2] = {{cu, cv},
                                 {cu + hu * std::cos(t0), cv + hv * std::sin(t0)},
                                 {cu + hu * std::cos(t1), cv + hv * std::sin(t1)}};
-        AddFacingTriangle(mesh, centre, AxisPoint(c, axis, along, radius, t0),
-                          AxisPoint(c, axis, along, radius, t1), uv, AxisDirection(axis, sign));
+        ADD_FACING_TRIANGLE(mesh, centre, AxisPoint(c, axis, along, radius, t0),
+                            AxisPoint(c, axis, along, radius, t1), uv, AxisDirection(axis, sign));
     }
 }
 
@@ -103,7 +71,7 @@ void AddCap(LotMesh* mesh, LotVec c, LotAxis axis, float along, float radius, in
 
 void ADD_TRIANGLE(LotMesh* mesh, LotVec a, LotVec b, LotVec c, float ua, float va, float ub,
                   float vb, float uc, float vc) {
-    const LotVec n = Normalised(Cross(Sub(b, a), Sub(c, a)));
+    const LotVec n = Normalised(LOT_CROSS(LOT_SUB(b, a), LOT_SUB(c, a)));
     PushVertex(mesh, a, n, ua, va);
     PushVertex(mesh, b, n, ub, vb);
     PushVertex(mesh, c, n, uc, vc);
@@ -112,7 +80,7 @@ void ADD_TRIANGLE(LotMesh* mesh, LotVec a, LotVec b, LotVec c, float ua, float v
 void ADD_QUAD(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, UvRect uv) {
     // One normal for both halves, from the diagonals, so a slightly bent
     // quad still shades as one face.
-    const LotVec n = Normalised(Cross(Sub(c, a), Sub(d, b)));
+    const LotVec n = Normalised(LOT_CROSS(LOT_SUB(c, a), LOT_SUB(d, b)));
     const auto corner = [&](LotVec p, float u, float v) { PushVertex(mesh, p, n, u, v); };
     corner(a, uv.u0, uv.v1);
     corner(b, uv.u0, uv.v0);
@@ -120,6 +88,27 @@ void ADD_QUAD(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, UvRect uv) 
     corner(a, uv.u0, uv.v1);
     corner(c, uv.u1, uv.v0);
     corner(d, uv.u1, uv.v1);
+}
+
+void ADD_FACING_QUAD(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, const float (&uv)[4][2],
+                     LotVec outward) {
+    const LotVec normal = LOT_CROSS(LOT_SUB(c, a), LOT_SUB(d, b));
+    if (LOT_DOT(normal, outward) < 0.0f) {
+        ADD_TRIANGLE(mesh, a, d, c, uv[0][0], uv[0][1], uv[3][0], uv[3][1], uv[2][0], uv[2][1]);
+        ADD_TRIANGLE(mesh, a, c, b, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[1][0], uv[1][1]);
+        return;
+    }
+    ADD_TRIANGLE(mesh, a, b, c, uv[0][0], uv[0][1], uv[1][0], uv[1][1], uv[2][0], uv[2][1]);
+    ADD_TRIANGLE(mesh, a, c, d, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[3][0], uv[3][1]);
+}
+
+void ADD_FACING_TRIANGLE(LotMesh* mesh, LotVec a, LotVec b, LotVec c, const float (&uv)[3][2],
+                         LotVec outward) {
+    if (LOT_DOT(LOT_CROSS(LOT_SUB(b, a), LOT_SUB(c, a)), outward) < 0.0f) {
+        ADD_TRIANGLE(mesh, a, c, b, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[1][0], uv[1][1]);
+        return;
+    }
+    ADD_TRIANGLE(mesh, a, b, c, uv[0][0], uv[0][1], uv[1][0], uv[1][1], uv[2][0], uv[2][1]);
 }
 
 void ADD_BOX(LotMesh* mesh, LotVec lo, LotVec hi, const BoxUv& uv, uint32_t skip) {
@@ -182,21 +171,22 @@ void ADD_FRUSTUM(LotMesh* mesh, LotVec c, LotAxis axis, float length, float r0, 
         const LotVec p1 = AxisPoint(c, axis, 0.0f, r0, t1);
         const LotVec q1 = AxisPoint(c, axis, length, r1, t1);
         const LotVec q0 = AxisPoint(c, axis, length, r1, t0);
-        const LotVec outward = Sub(AxisPoint(c, axis, 0.0f, 1.0f, tm), AxisPoint(c, axis, 0.0f, 0.0f, 0.0f));
+        const LotVec outward =
+            LOT_SUB(AxisPoint(c, axis, 0.0f, 1.0f, tm), AxisPoint(c, axis, 0.0f, 0.0f, 0.0f));
         const float u0 = side.u0 + du * i;
         const float u1 = u0 + du;
         if (r1 <= 0.0f || r0 <= 0.0f) {
             const LotVec tip = r1 <= 0.0f ? q0 : p0;
             const float base[3][2] = {{u0, side.v1}, {(u0 + u1) / 2.0f, side.v0}, {u1, side.v1}};
             if (r1 <= 0.0f) {
-                AddFacingTriangle(mesh, p0, tip, p1, base, outward);
+                ADD_FACING_TRIANGLE(mesh, p0, tip, p1, base, outward);
             } else {
-                AddFacingTriangle(mesh, q0, tip, q1, base, outward);
+                ADD_FACING_TRIANGLE(mesh, q0, tip, q1, base, outward);
             }
             continue;
         }
         const float uv[4][2] = {{u0, side.v1}, {u0, side.v0}, {u1, side.v0}, {u1, side.v1}};
-        AddFacingQuad(mesh, p0, q0, q1, p1, uv, outward);
+        ADD_FACING_QUAD(mesh, p0, q0, q1, p1, uv, outward);
     }
     const bool whole = std::fabs(std::fabs(a1 - a0) - 2.0f * static_cast<float>(M_PI)) < 1e-4f;
     if (withCaps && whole) {
@@ -232,7 +222,7 @@ void ADD_DOME(LotMesh* mesh, LotVec c, float radius, int32_t slices, int32_t sta
             const float t0 = a0 + (a1 - a0) * i / slices;
             const float t1 = a0 + (a1 - a0) * (i + 1) / slices;
             const LotVec mid = point((t0 + t1) / 2.0f, (f0 + f1) / 2.0f);
-            const LotVec out = Sub(mid, c);
+            const LotVec out = LOT_SUB(mid, c);
             const LotVec in = {-out.x, -out.y, -out.z};
             const float u0 = uv.u0 + du * i;
             const float u1 = u0 + du;
@@ -240,12 +230,13 @@ void ADD_DOME(LotMesh* mesh, LotVec c, float radius, int32_t slices, int32_t sta
                 const LotVec facing = face == 0 ? out : in;
                 if (j + 1 == stacks) {
                     const float tri[3][2] = {{u0, vLow}, {(u0 + u1) / 2.0f, vHigh}, {u1, vLow}};
-                    AddFacingTriangle(mesh, point(t0, f0), point(t0, f1), point(t1, f0), tri, facing);
+                    ADD_FACING_TRIANGLE(mesh, point(t0, f0), point(t0, f1), point(t1, f0), tri,
+                                        facing);
                     continue;
                 }
                 const float quad[4][2] = {{u0, vLow}, {u0, vHigh}, {u1, vHigh}, {u1, vLow}};
-                AddFacingQuad(mesh, point(t0, f0), point(t0, f1), point(t1, f1), point(t1, f0), quad,
-                              facing);
+                ADD_FACING_QUAD(mesh, point(t0, f0), point(t0, f1), point(t1, f1), point(t1, f0),
+                                quad, facing);
             }
         }
     }
@@ -289,6 +280,20 @@ void MOVE_PART(LotMesh* mesh, size_t first, LotVec offset) {
         mesh->vertices[i].y += offset.y;
         mesh->vertices[i].z += offset.z;
     }
+}
+
+bool LOT_MESH_INSIDE(const LotMesh& mesh, const char* model, LotVec lo, LotVec hi,
+                     const char* box) {
+    constexpr float kSlack = 0.01f;
+    for (const D3DVERTEX& v : mesh.vertices) {
+        if (v.x < lo.x - kSlack || v.x > hi.x + kSlack || v.y < lo.y - kSlack ||
+            v.y > hi.y + kSlack || v.z < lo.z - kSlack || v.z > hi.z + kSlack) {
+            std::fprintf(stderr, "mediagen: %s has a vertex at (%g, %g, %g) outside its %s\n",
+                         model, v.x, v.y, v.z, box);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool LOT_MESH_BYTES(const LotMesh& mesh, const char* model, std::vector<uint8_t>* out) {

@@ -18,6 +18,34 @@ struct LotVec {
     float x, y, z;
 };
 
+// Vector arithmetic in lot space, for the kit and the parts built on it.
+inline LotVec LOT_ADD(LotVec a, LotVec b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline LotVec LOT_SUB(LotVec a, LotVec b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline LotVec LOT_SCALED(LotVec a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline LotVec LOT_CROSS(LotVec a, LotVec b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline float LOT_DOT(LotVec a, LotVec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// A repeatable hash of a pixel and a seed (no state, no clock), from which
+// the lot's painters draw their grain and noise.
+inline uint32_t LOT_HASH(int32_t x, int32_t y, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
+                 seed * 0xCB1AB31Fu;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    h ^= h >> 15;
+    return h;
+}
+
 // A rectangle of the texture in texture coordinates.
 struct UvRect {
     float u0, v0, u1, v1;
@@ -59,6 +87,15 @@ void ADD_TRIANGLE(LotMesh* mesh, LotVec a, LotVec b, LotVec c, float ua, float v
 // d bottom right. The rectangle maps a to (u0, v1), b to (u0, v0), c to
 // (u1, v0) and d to (u1, v1).
 void ADD_QUAD(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, UvRect uv);
+
+// A triangle given in any winding, turned so that its front faces outward
+// (the side outward points to); each corner keeps its texture coordinates.
+void ADD_FACING_TRIANGLE(LotMesh* mesh, LotVec a, LotVec b, LotVec c, const float (&uv)[3][2],
+                         LotVec outward);
+// A quad a, b, c, d (in order round its edge, any winding) with each corner's
+// texture coordinates, turned as a whole (by its diagonals) to face outward.
+void ADD_FACING_QUAD(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, const float (&uv)[4][2],
+                     LotVec outward);
 
 // Which faces of a box to leave out (the bottom is always left out).
 constexpr uint32_t BOX_NO_FRONT = 1u;  // the -z face
@@ -114,6 +151,11 @@ void ADD_DOME(LotMesh* mesh, LotVec c, float radius, int32_t slices, int32_t sta
 void ROTATE_PART(LotMesh* mesh, size_t first, LotAxis axis, float angle, LotVec pivot);
 // Moves the vertices from first on by offset.
 void MOVE_PART(LotMesh* mesh, size_t first, LotVec offset);
+
+// True when every vertex lies in the box lo..hi (a hundredth of a unit of
+// slack); else a message naming the model and what the box is ("footprint").
+// The pick radius and the lot's layout rest on a model keeping to its box.
+bool LOT_MESH_INSIDE(const LotMesh& mesh, const char* model, LotVec lo, LotVec hi, const char* box);
 
 // The mesh as a text .x file, in the writer the game and the editor use.
 // False (message naming the model) for an empty mesh or one of 65,536

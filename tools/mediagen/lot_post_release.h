@@ -44,18 +44,28 @@ UvRect POST_AREA_UV_ALL(const PostArea& area, float textureWidth, float textureH
 void POST_WALL_PIECE(LotMesh* mesh, LotVec origin, LotVec right, const PostArea& area, float x0,
                      float y0, float x1, float y1, float textureWidth, float textureHeight);
 
-// A triangle turned so that its front faces outward; corners keep their
-// texture coordinates.
-void POST_TRIANGLE_FACING(LotMesh* mesh, LotVec a, LotVec b, LotVec c, const float (&uv)[3][2],
-                          LotVec outward);
-// A quad a, b, c, d (in order round its edge) turned so that its front faces
-// outward; a takes (u0, v1), b (u0, v0), c (u1, v0), d (u1, v1).
+// A quad a, b, c, d (in order round its edge), each of its two triangles
+// turned on its own (ADD_FACING_TRIANGLE) to face outward; a takes (u0, v1),
+// b (u0, v0), c (u1, v0), d (u1, v1).
 void POST_QUAD_FACING(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, UvRect uv,
                       LotVec outward);
 
 // A square beam of halfWidth from p0 to p1 (its four sides; the ends open),
 // every side mapped to uv.
 void POST_BEAM(LotMesh* mesh, LotVec p0, LotVec p1, float halfWidth, UvRect uv);
+
+// The board's panel behind an office: the box x0..x1, y0..y1 from face back
+// 8 units, its front mapped to panel and its edges to frame, under a cap
+// mapped to cap, held up by two posts at postX[0] and postX[1] (13 units
+// behind the face, mapped to post) braced by a cross from braceLow to
+// braceHigh.
+struct PostBoardPanel {
+    float x0, x1, y0, y1, face;
+    float postX[2];
+    float braceLow, braceHigh;
+    UvRect panel, frame, post, cap;
+};
+void POST_BOARD_PANEL(LotMesh* mesh, const PostBoardPanel& board);
 
 // A flat disc of radius facing -z at centre, in sides facets, mapped into uv
 // as a circle in its square (u right is +x, v down is -y).
@@ -200,8 +210,6 @@ struct PostFootprint {
     float height;
 };
 bool POST_FOOTPRINT(const char* model, PostFootprint* out);
-// False (message naming the model) when a vertex lies outside the footprint
-// in x or z; the pick radius comes from the farthest vertex.
-bool POST_INSIDE_FOOTPRINT(const LotMesh& mesh, const char* model, const PostFootprint& footprint);
-// The building's mesh as its file, once it is checked against the footprint.
+// The building's mesh as its file, once every vertex is checked to lie inside
+// the footprint in x and z (the pick radius comes from the farthest vertex).
 bool POST_MESH_BYTES(const LotMesh& mesh, const char* model, std::vector<uint8_t>* out);

@@ -1,32 +1,20 @@
 // Mesh parts the post-production and release buildings share: wall pieces
-// mapped through a texture area, faces turned outward, beams and discs, and
+// mapped through a texture area, quads turned outward, beams and discs, and
 // the check that a mesh keeps inside its footprint.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "lot_post_release.h"
 #include "lot_table.h"
 
 namespace {
 
-LotVec Sub(LotVec a, LotVec b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-LotVec Add(LotVec a, LotVec b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-LotVec Scaled(LotVec a, float s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-LotVec Cross(LotVec a, LotVec b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float Dot(LotVec a, LotVec b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+// Scaled by the reciprocal length, not divided as the kit's faces are: the
+// beams' meshes were made this way and keep their bytes.
 LotVec Normalised(LotVec v) {
-    const float length = std::sqrt(Dot(v, v));
-    return length > 0.0f ? Scaled(v, 1.0f / length) : LotVec{0.0f, 1.0f, 0.0f};
+    const float length = std::sqrt(LOT_DOT(v, v));
+    return length > 0.0f ? LOT_SCALED(v, 1.0f / length) : LotVec{0.0f, 1.0f, 0.0f};
 }
 
 }  // namespace
@@ -52,38 +40,47 @@ void POST_WALL_PIECE(LotMesh* mesh, LotVec origin, LotVec right, const PostArea&
              POST_AREA_UV(area, x0, y0, x1, y1, textureWidth, textureHeight));
 }
 
-void POST_TRIANGLE_FACING(LotMesh* mesh, LotVec a, LotVec b, LotVec c, const float (&uv)[3][2],
-                          LotVec outward) {
-    if (Dot(Cross(Sub(b, a), Sub(c, a)), outward) < 0.0f) {
-        ADD_TRIANGLE(mesh, a, c, b, uv[0][0], uv[0][1], uv[2][0], uv[2][1], uv[1][0], uv[1][1]);
-        return;
-    }
-    ADD_TRIANGLE(mesh, a, b, c, uv[0][0], uv[0][1], uv[1][0], uv[1][1], uv[2][0], uv[2][1]);
-}
-
 void POST_QUAD_FACING(LotMesh* mesh, LotVec a, LotVec b, LotVec c, LotVec d, UvRect uv,
                       LotVec outward) {
     const float first[3][2] = {{uv.u0, uv.v1}, {uv.u0, uv.v0}, {uv.u1, uv.v0}};
     const float second[3][2] = {{uv.u0, uv.v1}, {uv.u1, uv.v0}, {uv.u1, uv.v1}};
-    POST_TRIANGLE_FACING(mesh, a, b, c, first, outward);
-    POST_TRIANGLE_FACING(mesh, a, c, d, second, outward);
+    ADD_FACING_TRIANGLE(mesh, a, b, c, first, outward);
+    ADD_FACING_TRIANGLE(mesh, a, c, d, second, outward);
 }
 
 void POST_BEAM(LotMesh* mesh, LotVec p0, LotVec p1, float halfWidth, UvRect uv) {
-    const LotVec along = Normalised(Sub(p1, p0));
+    const LotVec along = Normalised(LOT_SUB(p1, p0));
     const LotVec helper =
         std::fabs(along.y) < 0.9f ? LotVec{0.0f, 1.0f, 0.0f} : LotVec{1.0f, 0.0f, 0.0f};
-    const LotVec side = Normalised(Cross(along, helper));
-    const LotVec other = Normalised(Cross(along, side));
-    const LotVec offsets[4] = {Scaled(Add(side, other), halfWidth),
-                               Scaled(Sub(side, other), halfWidth),
-                               Scaled(Sub({0.0f, 0.0f, 0.0f}, Add(side, other)), halfWidth),
-                               Scaled(Sub(other, side), halfWidth)};
+    const LotVec side = Normalised(LOT_CROSS(along, helper));
+    const LotVec other = Normalised(LOT_CROSS(along, side));
+    const LotVec offsets[4] = {
+        LOT_SCALED(LOT_ADD(side, other), halfWidth), LOT_SCALED(LOT_SUB(side, other), halfWidth),
+        LOT_SCALED(LOT_SUB({0.0f, 0.0f, 0.0f}, LOT_ADD(side, other)), halfWidth),
+        LOT_SCALED(LOT_SUB(other, side), halfWidth)};
     for (int32_t i = 0; i < 4; ++i) {
         const LotVec& e0 = offsets[i];
         const LotVec& e1 = offsets[(i + 1) % 4];
-        POST_QUAD_FACING(mesh, Add(p0, e0), Add(p1, e0), Add(p1, e1), Add(p0, e1), uv, Add(e0, e1));
+        POST_QUAD_FACING(mesh, LOT_ADD(p0, e0), LOT_ADD(p1, e0), LOT_ADD(p1, e1), LOT_ADD(p0, e1),
+                         uv, LOT_ADD(e0, e1));
     }
+}
+
+void POST_BOARD_PANEL(LotMesh* mesh, const PostBoardPanel& board) {
+    const float postZ = board.face + 13.0f;
+    const float left = board.postX[0], right = board.postX[1];
+    for (const float x : {left, right}) {
+        POST_BEAM(mesh, {x, 0.0f, postZ}, {x, board.y1 - 4.0f, postZ}, 5.0f, board.post);
+    }
+    POST_BEAM(mesh, {left, board.braceLow, postZ}, {right, board.braceHigh, postZ}, 2.5f,
+              board.post);
+    POST_BEAM(mesh, {right, board.braceLow, postZ}, {left, board.braceHigh, postZ}, 2.5f,
+              board.post);
+    ADD_BOX(mesh, {board.x0, board.y0, board.face}, {board.x1, board.y1, board.face + 8.0f},
+            {board.panel, board.frame, board.frame, board.frame, board.frame}, BOX_WITH_BOTTOM);
+    ADD_BOX(mesh, {board.x0 - 3.0f, board.y1, board.face - 6.0f},
+            {board.x1 + 3.0f, board.y1 + 8.0f, board.face + 14.0f}, BOX_UV_ALL(board.cap),
+            BOX_WITH_BOTTOM);
 }
 
 void POST_FRONT_DISC(LotMesh* mesh, LotVec centre, float radius, int32_t sides, UvRect uv) {
@@ -101,7 +98,7 @@ void POST_FRONT_DISC(LotMesh* mesh, LotVec centre, float radius, int32_t sides, 
         const float corners[3][2] = {{cu, cv},
                                      {cu + hu * std::cos(t0), cv - hv * std::sin(t0)},
                                      {cu + hu * std::cos(t1), cv - hv * std::sin(t1)}};
-        POST_TRIANGLE_FACING(mesh, centre, a, b, corners, {0.0f, 0.0f, -1.0f});
+        ADD_FACING_TRIANGLE(mesh, centre, a, b, corners, {0.0f, 0.0f, -1.0f});
     }
 }
 
@@ -118,22 +115,13 @@ bool POST_FOOTPRINT(const char* model, PostFootprint* out) {
     return true;
 }
 
-bool POST_INSIDE_FOOTPRINT(const LotMesh& mesh, const char* model, const PostFootprint& footprint) {
-    constexpr float kSlack = 0.01f;
-    for (const D3DVERTEX& v : mesh.vertices) {
-        if (v.x < footprint.x0 - kSlack || v.x > footprint.x1 + kSlack ||
-            v.z < footprint.z0 - kSlack || v.z > footprint.z1 + kSlack) {
-            std::fprintf(stderr,
-                         "mediagen: %s has a vertex at (%.1f, %.1f, %.1f) outside its footprint\n",
-                         model, v.x, v.y, v.z);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool POST_MESH_BYTES(const LotMesh& mesh, const char* model, std::vector<uint8_t>* out) {
     PostFootprint footprint{};
-    return POST_FOOTPRINT(model, &footprint) && POST_INSIDE_FOOTPRINT(mesh, model, footprint) &&
+    // Only x and z are held to the footprint: the offices' board panels on
+    // their posts stand far above the table's heights.
+    constexpr float kAnyHeight = std::numeric_limits<float>::infinity();
+    return POST_FOOTPRINT(model, &footprint) &&
+           LOT_MESH_INSIDE(mesh, model, {footprint.x0, -kAnyHeight, footprint.z0},
+                           {footprint.x1, kAnyHeight, footprint.z1}, "footprint") &&
            LOT_MESH_BYTES(mesh, model, out);
 }

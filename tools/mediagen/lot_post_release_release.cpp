@@ -69,8 +69,8 @@ void GableTriangle(LotMesh* mesh, LotVec origin, LotVec right, float x0, float x
     uv(x0, kEaves, &corners[0][0], &corners[0][1]);
     uv(x1, kRidge, &corners[1][0], &corners[1][1]);
     uv(x1, kEaves, &corners[2][0], &corners[2][1]);
-    POST_TRIANGLE_FACING(mesh, at(x0, kEaves), at(x1, kRidge), at(x1, kEaves), corners,
-                         {outwardX, 0.0f, 0.0f});
+    ADD_FACING_TRIANGLE(mesh, at(x0, kEaves), at(x1, kRidge), at(x1, kEaves), corners,
+                        {outwardX, 0.0f, 0.0f});
 }
 
 }  // namespace
@@ -519,21 +519,18 @@ bool COMPOSE_RELEASE_OFFICE_MESH(int32_t, std::vector<uint8_t>* out) {
              kMarqueeTopUv, kMarqueeTopUv},
             BOX_WITH_BOTTOM);
     // The release board's panel on two braced posts behind the office.
-    const float postZ = kReleasePanelFace + 13.0f;
-    for (const float x : {-120.0f, 115.0f}) {
-        POST_BEAM(&mesh, {x, 0.0f, postZ}, {x, kReleasePanelY1 - 4.0f, postZ}, 5.0f,
-                  kReleasePostUv);
-    }
-    POST_BEAM(&mesh, {-120.0f, 100.0f, postZ}, {115.0f, 350.0f, postZ}, 2.5f, kReleasePostUv);
-    POST_BEAM(&mesh, {115.0f, 100.0f, postZ}, {-120.0f, 350.0f, postZ}, 2.5f, kReleasePostUv);
-    ADD_BOX(&mesh, {kReleasePanelX0, kReleasePanelY0, kReleasePanelFace},
-            {kReleasePanelX1, kReleasePanelY1, kReleasePanelFace + 8.0f},
-            {POST_AREA_UV_ALL(kReleasePanel, kTexture, kTexture), kReleaseFrameUv, kReleaseFrameUv,
-             kReleaseFrameUv, kReleaseFrameUv},
-            BOX_WITH_BOTTOM);
-    ADD_BOX(&mesh, {kReleasePanelX0 - 3.0f, kReleasePanelY1, kReleasePanelFace - 6.0f},
-            {kReleasePanelX1 + 3.0f, kReleasePanelY1 + 8.0f, kReleasePanelFace + 14.0f},
-            BOX_UV_ALL(kReleaseCapUv), BOX_WITH_BOTTOM);
+    POST_BOARD_PANEL(&mesh, {kReleasePanelX0,
+                             kReleasePanelX1,
+                             kReleasePanelY0,
+                             kReleasePanelY1,
+                             kReleasePanelFace,
+                             {-120.0f, 115.0f},
+                             100.0f,
+                             350.0f,
+                             POST_AREA_UV_ALL(kReleasePanel, kTexture, kTexture),
+                             kReleaseFrameUv,
+                             kReleasePostUv,
+                             kReleaseCapUv});
     return POST_MESH_BYTES(mesh, kReleaseModel, out);
 }
 

@@ -297,9 +297,9 @@ bool COMPOSE_FX_MESH(int32_t, std::vector<uint8_t>* out) {
         StarUv(c, centre, &uv[0][0], &uv[0][1]);
         StarUv(a, centre, &uv[1][0], &uv[1][1]);
         StarUv(b, centre, &uv[2][0], &uv[2][1]);
-        POST_TRIANGLE_FACING(&mesh, c, a, b, uv, {0.0f, 0.0f, -1.0f});
-        POST_TRIANGLE_FACING(&mesh, {c.x, c.y, rear}, {a.x, a.y, rear}, {b.x, b.y, rear}, uv,
-                             {0.0f, 0.0f, 1.0f});
+        ADD_FACING_TRIANGLE(&mesh, c, a, b, uv, {0.0f, 0.0f, -1.0f});
+        ADD_FACING_TRIANGLE(&mesh, {c.x, c.y, rear}, {a.x, a.y, rear}, {b.x, b.y, rear}, uv,
+                            {0.0f, 0.0f, 1.0f});
         const LotVec mid = {(a.x + b.x) / 2.0f - centre.x, (a.y + b.y) / 2.0f - centre.y, 0.0f};
         const LotVec edge = {b.y - a.y, a.x - b.x, 0.0f};
         const float sign = edge.x * mid.x + edge.y * mid.y >= 0.0f ? 1.0f : -1.0f;
@@ -422,20 +422,18 @@ bool COMPOSE_POST_OFFICE_MESH(int32_t, std::vector<uint8_t>* out) {
     POST_WALL_PIECE(&mesh, foot, {1.0f, 0.0f, 0.0f}, kPostFrontRight, 160.0f, 0.0f, 320.0f,
                     kPostTop, kTexture, kTexture);
     // The board's panel on two braced posts behind the office.
-    const float postZ = kPostPanelFace + 13.0f;
-    for (const float x : {-130.0f, 96.0f}) {
-        POST_BEAM(&mesh, {x, 0.0f, postZ}, {x, kPostPanelY1 - 4.0f, postZ}, 5.0f, kPostPostUv);
-    }
-    POST_BEAM(&mesh, {-130.0f, 90.0f, postZ}, {96.0f, 270.0f, postZ}, 2.5f, kPostPostUv);
-    POST_BEAM(&mesh, {96.0f, 90.0f, postZ}, {-130.0f, 270.0f, postZ}, 2.5f, kPostPostUv);
-    ADD_BOX(&mesh, {kPostPanelX0, kPostPanelY0, kPostPanelFace},
-            {kPostPanelX1, kPostPanelY1, kPostPanelFace + 8.0f},
-            {POST_AREA_UV_ALL(kPostPanel, kTexture, kTexture), kPostFrameUv, kPostFrameUv,
-             kPostFrameUv, kPostFrameUv},
-            BOX_WITH_BOTTOM);
-    ADD_BOX(&mesh, {kPostPanelX0 - 3.0f, kPostPanelY1, kPostPanelFace - 6.0f},
-            {kPostPanelX1 + 3.0f, kPostPanelY1 + 8.0f, kPostPanelFace + 14.0f},
-            BOX_UV_ALL(kPostCapUv), BOX_WITH_BOTTOM);
+    POST_BOARD_PANEL(&mesh, {kPostPanelX0,
+                             kPostPanelX1,
+                             kPostPanelY0,
+                             kPostPanelY1,
+                             kPostPanelFace,
+                             {-130.0f, 96.0f},
+                             90.0f,
+                             270.0f,
+                             POST_AREA_UV_ALL(kPostPanel, kTexture, kTexture),
+                             kPostFrameUv,
+                             kPostPostUv,
+                             kPostCapUv});
     return POST_MESH_BYTES(mesh, kPostModel, out);
 }
 

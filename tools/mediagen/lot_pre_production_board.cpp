@@ -30,20 +30,14 @@ constexpr float kDoorTop = 42.0f;
 // The front's plane takes the upper half; the sides and back the side
 // pattern. Swatches: 0 the posts' and bench's wood, 1 the sign board's
 // edge, 2 the board's frame, 3 the stove pipe.
-struct BoardPlan {
-    float halfWidth, halfDepth, height, doorX;
+struct BoardPlan : PreBuildingPlan {
     PrePlane front, side;
 };
 
 bool BoardPlanOf(BoardPlan* plan) {
-    const LotBuilding* lot = FIND_LOT_BUILDING("xdata\\z3status.x");
-    if (lot == nullptr) {
+    if (!PRE_BUILDING_PLAN("xdata\\z3status.x", kBoardBuilding, plan)) {
         return false;
     }
-    plan->halfWidth = lot->Width() / 2.0f;
-    plan->halfDepth = lot->Depth() / 2.0f;
-    plan->height = lot->height;
-    plan->doorX = PRE_DOOR_OFFSET(kBoardBuilding, *lot);
     plan->front = {-plan->halfWidth, plan->halfWidth, 0.0f, plan->height, UV_FACADE, PRE_AXES_XY};
     plan->side = {kSignZ, kBackZ, 0.0f, plan->height, UV_SIDE, PRE_AXES_ZY};
     return true;

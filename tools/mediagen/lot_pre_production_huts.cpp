@@ -41,20 +41,14 @@ constexpr float kDofpChimneyZ = 70.0f;
 // sides and back the side pattern. The swatches: 0 the lens's black, 1 its
 // barrel with the focus ring, 2 its glass, 3 the deck's boards, 4 the trim,
 // 5 the chimney's brick, 6 the butt's staves.
-struct DofpPlan {
-    float halfWidth, halfDepth, height, doorX;
+struct DofpPlan : PreBuildingPlan {
     PrePlane front, side, back;
 };
 
 bool DofpPlanOf(DofpPlan* plan) {
-    const LotBuilding* lot = FIND_LOT_BUILDING("xdata\\z3dofp.x");
-    if (lot == nullptr) {
+    if (!PRE_BUILDING_PLAN("xdata\\z3dofp.x", kDofpBuilding, plan)) {
         return false;
     }
-    plan->halfWidth = lot->Width() / 2.0f;
-    plan->halfDepth = lot->Depth() / 2.0f;
-    plan->height = lot->height;
-    plan->doorX = PRE_DOOR_OFFSET(kDofpBuilding, *lot);
     plan->front = {-plan->halfWidth, plan->halfWidth, 0.0f, plan->height, UV_FACADE, PRE_AXES_XY};
     plan->side = {kDofpWallZ, kDofpBackZ, 0.0f, kDofpWallTop, UV_SIDE, PRE_AXES_ZY};
     plan->back = {-plan->halfWidth, plan->halfWidth, 0.0f, plan->height, UV_SIDE, PRE_AXES_XY};
@@ -248,20 +242,14 @@ constexpr float kCastChairZ = -100.0f;
 
 // Swatches: 0 the porch's boards, 1 the chairs' wood, 2 their canvas,
 // 3 the trim.
-struct CastPlan {
-    float halfWidth, halfDepth, height, doorX;
+struct CastPlan : PreBuildingPlan {
     PrePlane front, side, gable;
 };
 
 bool CastPlanOf(CastPlan* plan) {
-    const LotBuilding* lot = FIND_LOT_BUILDING("xdata\\z3cast.x");
-    if (lot == nullptr) {
+    if (!PRE_BUILDING_PLAN("xdata\\z3cast.x", kCastBuilding, plan)) {
         return false;
     }
-    plan->halfWidth = lot->Width() / 2.0f;
-    plan->halfDepth = lot->Depth() / 2.0f;
-    plan->height = lot->height;
-    plan->doorX = PRE_DOOR_OFFSET(kCastBuilding, *lot);
     plan->front = {-plan->halfWidth,    plan->halfWidth, 0.0f,
                    kCastWallTop + 2.0f, UV_FACADE,       PRE_AXES_XY};
     plan->side = {-plan->halfDepth, plan->halfDepth, 0.0f, plan->height, UV_SIDE, PRE_AXES_ZY};

@@ -8,16 +8,6 @@
 
 namespace {
 
-LotVec Minus(LotVec a, LotVec b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-LotVec CrossOf(LotVec a, LotVec b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float DotOf(LotVec a, LotVec b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 void PlaneCoordinates(const PrePlane& plane, LotVec p, float* u, float* v) {
     switch (plane.axes) {
     case PRE_AXES_ZY:
@@ -138,7 +128,7 @@ void PRE_POLYGON(LotMesh* mesh, const LotVec* points, int32_t count, const PrePl
                  LotVec outward) {
     for (int32_t i = 1; i + 1 < count; ++i) {
         LotVec a = points[0], b = points[i], c = points[i + 1];
-        if (DotOf(CrossOf(Minus(b, a), Minus(c, a)), outward) < 0.0f) {
+        if (LOT_DOT(LOT_CROSS(LOT_SUB(b, a), LOT_SUB(c, a)), outward) < 0.0f) {
             std::swap(b, c);
         }
         float ua, va, ub, vb, uc, vc;
@@ -147,19 +137,6 @@ void PRE_POLYGON(LotMesh* mesh, const LotVec* points, int32_t count, const PrePl
         PlaneCoordinates(plane, c, &uc, &vc);
         ADD_TRIANGLE(mesh, a, b, c, ua, va, ub, vb, uc, vc);
     }
-}
-
-void PRE_QUAD(LotMesh* mesh, const LotVec (&p)[4], const float (&uv)[4][2], LotVec outward) {
-    int32_t order[4] = {0, 1, 2, 3};
-    if (DotOf(CrossOf(Minus(p[1], p[0]), Minus(p[2], p[0])), outward) < 0.0f) {
-        order[1] = 3;
-        order[3] = 1;
-    }
-    const int32_t a = order[0], b = order[1], c = order[2], d = order[3];
-    ADD_TRIANGLE(mesh, p[a], p[b], p[c], uv[a][0], uv[a][1], uv[b][0], uv[b][1], uv[c][0],
-                 uv[c][1]);
-    ADD_TRIANGLE(mesh, p[a], p[c], p[d], uv[a][0], uv[a][1], uv[c][0], uv[c][1], uv[d][0],
-                 uv[d][1]);
 }
 
 void PRE_FRONT_BOX(LotMesh* mesh, LotVec lo, LotVec hi, const PrePlane& front, UvRect rest,
@@ -190,12 +167,7 @@ bool PRE_MESH_FILE(const LotMesh& mesh, const char* model, std::vector<uint8_t>*
 }
 
 double PRE_GRAIN(int32_t x, int32_t y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
-                 seed * 0xCB1AB31Fu;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    h ^= h >> 15;
-    return (h & 0xFFFFu) / 65535.0;
+    return (LOT_HASH(x, y, seed) & 0xFFFFu) / 65535.0;
 }
 
 void PRE_FILL(const PreCanvas& canvas, uint32_t colour, double amount, uint32_t seed) {
@@ -510,6 +482,18 @@ void PRE_GABLE_ROOF(LotMesh* mesh, float x0, float x1, float z0, float z1, float
     const LotVec back[3] = {{x0, base, z1}, {xm, top, z1}, {x1, base, z1}};
     PRE_POLYGON(mesh, front, 3, gable0, {0.0f, 0.0f, -1.0f});
     PRE_POLYGON(mesh, back, 3, gable1, {0.0f, 0.0f, 1.0f});
+}
+
+bool PRE_BUILDING_PLAN(const char* model, int32_t building, PreBuildingPlan* plan) {
+    const LotBuilding* lot = FIND_LOT_BUILDING(model);
+    if (lot == nullptr) {
+        return false;
+    }
+    plan->halfWidth = lot->Width() / 2.0f;
+    plan->halfDepth = lot->Depth() / 2.0f;
+    plan->height = lot->height;
+    plan->doorX = PRE_DOOR_OFFSET(building, *lot);
+    return true;
 }
 
 float PRE_DOOR_OFFSET(int32_t building, const LotBuilding& lot) {

@@ -41,10 +41,6 @@ struct PrePlane {
 void PRE_POLYGON(LotMesh* mesh, const LotVec* points, int32_t count, const PrePlane& plane,
                  LotVec outward);
 
-// A quad of the corners p (in order round its edge, any winding) with each
-// corner's texture coordinates uv, turned to face outward.
-void PRE_QUAD(LotMesh* mesh, const LotVec (&p)[4], const float (&uv)[4][2], LotVec outward);
-
 // A box whose front face shows the part of front that it covers (its other
 // faces take rest); skip as ADD_BOX takes it.
 void PRE_FRONT_BOX(LotMesh* mesh, LotVec lo, LotVec hi, const PrePlane& front, UvRect rest,
@@ -141,6 +137,15 @@ uint32_t PRE_SHADE(uint32_t colour, double factor);
 // its rows along the ridge.
 void PRE_GABLE_ROOF(LotMesh* mesh, float x0, float x1, float z0, float z1, float base, float rise,
                     bool ridgeAlongX, UvRect slope, const PrePlane& gable0, const PrePlane& gable1);
+
+// What every pre-production building's plan starts from: half its footprint
+// across and deep, its height and where its door stands across its front.
+struct PreBuildingPlan {
+    float halfWidth, halfDepth, height, doorX;
+};
+// The plan of model (building number building) from the lot's table; false
+// when the table has no such model.
+bool PRE_BUILDING_PLAN(const char* model, int32_t building, PreBuildingPlan* plan);
 
 // Where a building's door stands across its front: the x of the door node of
 // building number 1..27 less the centre of the footprint lot.

@@ -36,20 +36,14 @@ constexpr float kHangerPeakY = 83.0f;
 constexpr float kHangerThick = 3.4f;
 
 // Swatches: 0 the hanger's brass, 1 the parapet's coping, 2 the roof's felt.
-struct CostumePlan {
-    float halfWidth, halfDepth, height, doorX;
+struct CostumePlan : PreBuildingPlan {
     PrePlane front, side;
 };
 
 bool CostumePlanOf(CostumePlan* plan) {
-    const LotBuilding* lot = FIND_LOT_BUILDING("xdata\\z3cost.x");
-    if (lot == nullptr) {
+    if (!PRE_BUILDING_PLAN("xdata\\z3cost.x", kCostumeBuilding, plan)) {
         return false;
     }
-    plan->halfWidth = lot->Width() / 2.0f;
-    plan->halfDepth = lot->Depth() / 2.0f;
-    plan->height = lot->height;
-    plan->doorX = PRE_DOOR_OFFSET(kCostumeBuilding, *lot);
     plan->front = {-kCostumeBodyX, kCostumeBodyX, 0.0f, kCostumeParapet, UV_FACADE, PRE_AXES_XY};
     plan->side = {kCostumeWallZ, kCostumeBackZ, 0.0f, kCostumeParapet, UV_SIDE, PRE_AXES_ZY};
     return true;
@@ -246,20 +240,14 @@ constexpr float kBulbOut = 3.0f;
 
 // Swatches: 0 a bulb, 1 the panel's frame, 2 the trim (steps, the unit),
 // 3 the vent's metal.
-struct MakeupPlan {
-    float halfWidth, halfDepth, height, doorX;
+struct MakeupPlan : PreBuildingPlan {
     PrePlane front, side;
 };
 
 bool MakeupPlanOf(MakeupPlan* plan) {
-    const LotBuilding* lot = FIND_LOT_BUILDING("xdata\\z3makeup.x");
-    if (lot == nullptr) {
+    if (!PRE_BUILDING_PLAN("xdata\\z3makeup.x", kMakeupBuilding, plan)) {
         return false;
     }
-    plan->halfWidth = lot->Width() / 2.0f;
-    plan->halfDepth = lot->Depth() / 2.0f;
-    plan->height = lot->height;
-    plan->doorX = PRE_DOOR_OFFSET(kMakeupBuilding, *lot);
     plan->front = {-kMakeupBodyX, kMakeupBodyX, 0.0f, kMirrorTop, UV_FACADE, PRE_AXES_XY};
     plan->side = {kMakeupWallZ, kMakeupBackZ, 0.0f, kMakeupRoofBase + kMakeupRoofRise,
                   UV_SIDE,      PRE_AXES_ZY};

@@ -182,10 +182,9 @@ bool BUILD_SOUNDSTAGE(LotMesh* mesh) {
         const LotVec outward = {std::cos(mid), std::sin(mid), 0.0f};
         const float u0 = plan.roof.U(front), u1 = plan.roof.U(d);
         const float v0 = plan.roof.V(a0), v1 = plan.roof.V(a1);
-        const LotVec corners[4] = {
-            {p0.x, p0.y, front}, {p1.x, p1.y, front}, {p1.x, p1.y, d}, {p0.x, p0.y, d}};
         const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-        PRE_QUAD(mesh, corners, uv, outward);
+        ADD_FACING_QUAD(mesh, {p0.x, p0.y, front}, {p1.x, p1.y, front}, {p1.x, p1.y, d},
+                        {p0.x, p0.y, d}, uv, outward);
     }
     return true;
 }

@@ -126,10 +126,9 @@ void BodyStrip(LotMesh* mesh, const TrailerPlan& plan, int32_t i, const PrePlane
     const float zb = plan.profile[i + 1][0], yb = plan.profile[i + 1][1];
     // Outward: the strip's direction in (z, y) turned a quarter towards the front.
     const LotVec outward = {0.0f, zb - za, -(yb - ya)};
-    const LotVec corners[4] = {{-w, ya, za}, {-w, yb, zb}, {w, yb, zb}, {w, ya, za}};
     const float ul = plane.U(-w), ur = plane.U(w);
     const float uv[4][2] = {{ul, va}, {ul, vb}, {ur, vb}, {ur, va}};
-    PRE_QUAD(mesh, corners, uv, outward);
+    ADD_FACING_QUAD(mesh, {-w, ya, za}, {-w, yb, zb}, {w, yb, zb}, {w, ya, za}, uv, outward);
 }
 
 }  // namespace
