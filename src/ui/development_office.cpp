@@ -19,12 +19,10 @@
 #include "game/tables.h"
 #include "lot/flat_lot.h"
 #include "lot/lot_boards.h"
-#include "lot/lot_characters.h"
 #include "media/bitmap_font.h"
 #include "platform/win/win32.h"
-#include "ui/building_map.h"
 #include "ui/confirm_dialog.h"
-#include "ui/game_menu.h"
+#include "ui/film_plan_screen.h"
 #include "ui/global_input.h"
 #include "ui/hints.h"
 #include "ui/hire_lists.h"
@@ -150,11 +148,6 @@ constexpr int32_t kFirstClickSlot = SLOT_OFFICE_GENRE_NAMES;
 constexpr int32_t kLastHitSlot = SLOT_TEXT_FIELD;
 
 // ---- Pictures -----------------------------------------------------------------------------
-struct StorePicture {
-    const char* file;
-    int32_t textureWidth;
-    int32_t textureHeight;
-};
 constexpr StorePicture kFireButton = {FIRE_BUTTON_FILE, 64, 26};
 constexpr StorePicture kFinishButton = {FINISH_SCRIPT_BUTTON_FILE, 134, 26};
 constexpr StorePicture kScrapButton = {SCRAP_SCRIPT_BUTTON_FILE, 134, 26};
@@ -175,21 +168,9 @@ struct OfficeState {
 };
 OfficeState s_office = {};
 
-// A cut (left, top) .. (right, bottom) of a store picture at (x, y).
-void LoadStoreCut(int32_t slot, const StorePicture& picture, float x, float y, int32_t left,
-                  int32_t top, int32_t right, int32_t bottom) {
-    g_imageWidth = picture.textureWidth;
-    g_imageHeight = picture.textureHeight;
-    LOAD_SPRITE_IMAGE(slot, x, y, static_cast<float>(right - left),
-                      static_cast<float>(bottom - top), picture.file,
-                      MAKE_SOURCE_RECT(static_cast<float>(left), static_cast<float>(top),
-                                       static_cast<float>(right), static_cast<float>(bottom)),
-                      IMAGE_FROM_STORE);
-}
-
 void LoadHiddenCut(int32_t slot, const StorePicture& picture, float x, float y, int32_t left,
                    int32_t width) {
-    LoadStoreCut(slot, picture, x, y, left, 0, left + width, picture.textureHeight);
+    LOAD_STORE_CUT(slot, picture, x, y, left, 0, left + width, picture.textureHeight);
     HIDE_SPRITE(slot);
 }
 
@@ -334,8 +315,8 @@ void LoadProgressStrip(const FilmRecord& film, int32_t genre) {
     const int32_t top = whole == film.genreLevels[genre] ? kCell : 0;
     // Past the plan's top level the strip stays whole.
     const int32_t cells = whole > kStripCells ? kStripCells : whole;
-    LoadStoreCut(SLOT_OFFICE_PROGRESS_STRIPS + genre, kProgressStrip, kStripX, GenreY(genre), 0,
-                 top, cells * kCell, top + kCell);
+    LOAD_STORE_CUT(SLOT_OFFICE_PROGRESS_STRIPS + genre, kProgressStrip, kStripX, GenreY(genre), 0,
+                   top, cells * kCell, top + kCell);
 }
 
 // The strips of each genre: the planned level from level 1 up, the
@@ -407,13 +388,13 @@ void DrawGenreRows(const FilmRecord& film) {
         char icon[TEXT_RESULT_SIZE];
         GENRE_ICON_FILE(g, icon, sizeof(icon));
         const StorePicture genreIcon = {icon, kCell, kCell};
-        LoadStoreCut(SLOT_OFFICE_GENRE_ICONS + g, genreIcon, kGenreIconX, y, 0, 0, kCell, kCell);
+        LOAD_STORE_CUT(SLOT_OFFICE_GENRE_ICONS + g, genreIcon, kGenreIconX, y, 0, 0, kCell, kCell);
         MAKE_ROW_BAR(SLOT_OFFICE_GENRE_FRAMES + g, kValueX, y, kGenreFrameWidth, kFrameHeight);
         DRAW_PLAIN_SPRITE_TEXT(SLOT_OFFICE_GENRE_NAMES + g, kValueX, y, FONT_F, g_genreNames[g],
                                ALIGN_LEFT);
         SHOW_NUMBER_SQUARE(SLOT_OFFICE_LEVEL_SQUARES + g, StripLevel(film, g), kSquareX, y);
-        LoadStoreCut(SLOT_OFFICE_LEVEL_STRIPS + g, kLevelStrip, kStripX, y, 0, 0,
-                     kCell * StripLevel(film, g), kCell);
+        LOAD_STORE_CUT(SLOT_OFFICE_LEVEL_STRIPS + g, kLevelStrip, kStripX, y, 0, 0,
+                       kCell * StripLevel(film, g), kCell);
         LoadProgressStrip(film, g);
         HIDE_SPRITE(SLOT_OFFICE_LEVEL_STRIPS + g);
         HIDE_SPRITE(SLOT_OFFICE_PROGRESS_STRIPS + g);
@@ -567,22 +548,6 @@ void CommitTitle() {
     HIDE_SPRITE(SLOT_OFFICE_HELP);
 }
 
-void HoverAt(int32_t slot) {
-    if (slot != 0) {
-        if (s_office.hoverSlot != 0 && s_office.hoverSlot != slot) {
-            USE_BLACK_TEXT_COLOURS();
-            UNHIGHLIGHT_SPRITE(s_office.hoverSlot);
-        }
-        USE_WHITE_TEXT_BLACK_HOVER_COLOURS();
-        HIGHLIGHT_SPRITE(slot);
-        s_office.hoverSlot = slot;
-    } else if (s_office.hoverSlot != 0) {
-        USE_BLACK_TEXT_COLOURS();
-        UNHIGHLIGHT_SPRITE(s_office.hoverSlot);
-        s_office.hoverSlot = 0;
-    }
-}
-
 // ---- The set-up controls' cases (kept for completeness) ---------------------------------
 int32_t PlanMinWeeks() {
     const int32_t grade = g_filmPlan.grade;
@@ -652,14 +617,7 @@ void PlanCancel() {
     CLOSE_FILM_PLAN_CONTROLS();
     SHOW_DEVELOPMENT_BUTTONS();
     SHOW_STAGE_LINE();
-    if (g_buildingMapOpen) {
-        REOPEN_BUILDING_MAP();
-        return;
-    }
-    RETURN_TO_LOT();
-    if (g_lot3dActive != 0) {
-        STEP_OUT_OF_BUILDING(LOT_SLOT_PLAYER);
-    }
+    LEAVE_FILM_PLAN();
 }
 
 // A set-up control's case; true when the screen was left.
@@ -789,7 +747,7 @@ void HANDLE_IN_DEVELOPMENT_OFFICE_INPUT(int32_t message) {
             HIDE_SPRITE(SLOT_OFFICE_HELP);
         }
         const int32_t slot = HIT_TEST_SLOT_RANGE(kFirstHoverSlot, kLastHitSlot);
-        HoverAt(slot);
+        HOVER_PLAN_SLOT(&s_office.hoverSlot, slot);
         if (slot == SLOT_OFFICE_GO || slot == SLOT_OFFICE_CANCEL) {
             SHOW_HAND_CURSOR(g_handCursor);
         }

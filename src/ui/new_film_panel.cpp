@@ -14,12 +14,10 @@
 #include "game/tables.h"
 #include "lot/flat_lot.h"
 #include "lot/lot_boards.h"
-#include "lot/lot_characters.h"
 #include "media/bitmap_font.h"
 #include "platform/win/win32.h"
-#include "ui/building_map.h"
 #include "ui/development_office.h"
-#include "ui/game_menu.h"
+#include "ui/film_plan_screen.h"
 #include "ui/global_input.h"
 #include "ui/hints.h"
 #include "ui/modes.h"
@@ -104,11 +102,6 @@ constexpr int32_t kTextGradeStep2 = 685;
 constexpr int32_t kTextReadyStep = 686;
 
 // ---- Pictures -----------------------------------------------------------------------------
-struct StorePicture {
-    const char* file;
-    int32_t textureWidth;
-    int32_t textureHeight;
-};
 constexpr StorePicture kContinueButton = {ROUND_NEXT_BUTTON_FILE, 18, 18};
 constexpr StorePicture kArrows = {STEP_ARROWS_FILE, 72, 18};
 constexpr StorePicture kPageButtons = {PAGE_BUTTONS_FILE, 98, 26};
@@ -138,15 +131,10 @@ struct PanelState {
 };
 PanelState s_panel = {};
 
+// The full height of a store picture between two columns.
 void LoadStoreCut(int32_t slot, const StorePicture& picture, float x, float y, int32_t left,
                   int32_t right) {
-    g_imageWidth = picture.textureWidth;
-    g_imageHeight = picture.textureHeight;
-    LOAD_SPRITE_IMAGE(slot, x, y, static_cast<float>(right - left),
-                      static_cast<float>(picture.textureHeight), picture.file,
-                      MAKE_SOURCE_RECT(static_cast<float>(left), 0.0f, static_cast<float>(right),
-                                       static_cast<float>(picture.textureHeight)),
-                      IMAGE_FROM_STORE);
+    LOAD_STORE_CUT(slot, picture, x, y, left, 0, right, picture.textureHeight);
 }
 
 void LoadStorePicture(int32_t slot, const StorePicture& picture, float x, float y) {
@@ -539,14 +527,7 @@ void Cancel() {
     SHOW_SPRITE(SLOT_BACK_BUTTON);
     HIDE_SPRITE(SLOT_NEW_FILM_TITLE);
     g_modalPanel = 0;
-    if (g_buildingMapOpen) {
-        REOPEN_BUILDING_MAP();
-        return;
-    }
-    RETURN_TO_LOT();
-    if (g_lot3dActive != 0) {
-        STEP_OUT_OF_BUILDING(LOT_SLOT_PLAYER);
-    }
+    LEAVE_FILM_PLAN();
 }
 
 // A click's case; true when the panel was left.
@@ -614,22 +595,6 @@ bool ActOnClick(int32_t slot) {
     }
 }
 
-void HoverAt(int32_t slot) {
-    if (slot != 0) {
-        if (s_panel.hoverSlot != 0 && s_panel.hoverSlot != slot) {
-            USE_BLACK_TEXT_COLOURS();
-            UNHIGHLIGHT_SPRITE(s_panel.hoverSlot);
-        }
-        USE_WHITE_TEXT_BLACK_HOVER_COLOURS();
-        HIGHLIGHT_SPRITE(slot);
-        s_panel.hoverSlot = slot;
-    } else if (s_panel.hoverSlot != 0) {
-        USE_BLACK_TEXT_COLOURS();
-        UNHIGHLIGHT_SPRITE(s_panel.hoverSlot);
-        s_panel.hoverSlot = 0;
-    }
-}
-
 }  // namespace
 
 void RESET_FILM_PLAN() {
@@ -677,7 +642,7 @@ void HANDLE_NEW_FILM_INPUT(int32_t message) {
     }
     if (message == WM_MOUSEMOVE) {
         const int32_t slot = HIT_TEST_SLOT_RANGE(kFirstHoverSlot, kLastHitSlot);
-        HoverAt(slot);
+        HOVER_PLAN_SLOT(&s_panel.hoverSlot, slot);
         if (slot == SLOT_NEW_FILM_GO || slot == SLOT_NEW_FILM_CANCEL) {
             SHOW_HAND_CURSOR(g_handCursor);
         }

@@ -2,35 +2,23 @@
 // shared background, a picture pair, the three script buttons and the round
 // "next" button of the setting choice.
 //
-// The background keeps the building screens' layout: clear over the top
-// band (y 0..106), where the top bar shows through, and painted plain dark
-// there in the colour half, which is what shows with the screens-only
-// option; a heading strip at y 108..132 with the building's name; a calm
-// field over x 60..720, y 135..595, plain where the back button sits; the
-// writer's office itself (shelves of books) only in the surround. The field
-// is a pale writing pad: the sheet writes red labels and black values on it.
+// The background keeps the building screens' layout, with the writer's
+// office itself (shelves of books) in the surround. The field is a pale
+// writing pad: the sheet writes red labels and black values on it.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "building_backdrop.h"
 #include "drawing.h"
 
 namespace {
 
-constexpr int32_t kTopBandBottom = 106;  // the last clear row
-constexpr int32_t kStripTop = 108;
-constexpr int32_t kStripBottom = 132;  // inclusive
-constexpr int32_t kFieldLeft = 60;
-constexpr int32_t kFieldTop = 135;
-constexpr int32_t kFieldRight = 720;   // inclusive
-constexpr int32_t kFieldBottom = 595;  // inclusive
-constexpr int32_t kHeadingPixels = 18;
-// Where the back button (80x26 at 210, 565) sits, with room around it.
-constexpr int32_t kBackLeft = 196;
-constexpr int32_t kBackRight = 304;
-constexpr int32_t kBackTop = 552;
-
-constexpr uint32_t kTopBand = 0x000E1016u;  // dark, and clear in the pair's alpha
+constexpr int32_t kTopBandBottom = BACKDROP_TOP_BAND_BOTTOM;
+constexpr int32_t kFieldLeft = BACKDROP_FIELD_LEFT;
+constexpr int32_t kFieldTop = BACKDROP_FIELD_TOP;
+constexpr int32_t kFieldRight = BACKDROP_FIELD_RIGHT;
+constexpr int32_t kBackTop = BACKDROP_BACK_TOP;
 
 // The shelves: a dark wood case, boards every kShelfHeight rows, books of
 // a few widths and muted colours in a fixed order.
@@ -107,53 +95,28 @@ void DrawShelves(MediaImage* image) {
     }
 }
 
-void DrawStrip(MediaImage* image) {
-    for (int32_t y = kStripTop; y <= kStripBottom; ++y) {
-        const double t = static_cast<double>(y - kStripTop) / (kStripBottom - kStripTop);
-        const uint32_t colour = MIX_COLOUR(kStripTopColour, kStripBottomColour, t);
-        for (int32_t x = kFieldLeft; x <= kFieldRight; ++x) {
-            const bool edge =
-                y == kStripTop || y == kStripBottom || x == kFieldLeft || x == kFieldRight;
-            PIXEL_AT(image, x, y) = edge ? kStripEdge : colour;
-        }
-    }
-}
-
 void DrawPad(MediaImage* image) {
-    for (int32_t y = kFieldTop; y <= kFieldBottom; ++y) {
-        const double t = static_cast<double>(y - kFieldTop) / (kFieldBottom - kFieldTop);
-        const uint32_t colour = MIX_COLOUR(kFieldTopColour, kFieldBottomColour, t);
-        const bool ruled = y % kRuleStep == kRulePhase && y > kFieldTop + 4 && y < kBackTop;
-        for (int32_t x = kFieldLeft; x <= kFieldRight; ++x) {
-            const bool edge =
-                y == kFieldTop || y == kFieldBottom || x == kFieldLeft || x == kFieldRight;
-            const bool nearBack = x >= kBackLeft && x <= kBackRight && y >= kBackTop;
-            uint32_t pixel = colour;
-            if (edge) {
-                pixel = kFieldEdge;
-            } else if (nearBack) {
-                pixel = colour;
-            } else if (x == kMarginX && y < kBackTop) {
-                pixel = kMargin;
-            } else if (ruled && x > kFieldLeft + 4 && x < kFieldRight - 4) {
-                pixel = kRule;
+    DRAW_BACKDROP_FIELD(
+        image, kFieldTopColour, kFieldBottomColour, kFieldEdge,
+        [](int32_t x, int32_t y, uint32_t colour) {
+            const bool ruled = y % kRuleStep == kRulePhase && y > kFieldTop + 4 && y < kBackTop;
+            if (x == kMarginX && y < kBackTop) {
+                return kMargin;
             }
-            PIXEL_AT(image, x, y) = pixel;
-        }
-    }
+            return ruled && x > kFieldLeft + 4 && x < kFieldRight - 4 ? kRule : colour;
+        });
 }
 
 bool DrawOfficeBackground(const MediaContext& context, int32_t, MediaImage* out) {
-    if (out->width <= kFieldRight || out->height <= kFieldBottom) {
+    if (!BACKDROP_FITS(*out)) {
         std::fprintf(stderr, "mediagen: the office background does not fit its picture\n");
         return false;
     }
-    CLEAR_PICTURE(out, kTopBand);
+    CLEAR_PICTURE(out, BACKDROP_TOP_BAND);
     DrawShelves(out);
-    DrawStrip(out);
+    DRAW_BACKDROP_STRIP(out, kStripTopColour, kStripBottomColour, kStripEdge);
     DrawPad(out);
-    return DRAW_TEXT(context, out, kHeading, kHeadingPixels, out->width / 2.0,
-                     (kStripTop + kStripBottom + 1) / 2.0, kHeadingText);
+    return DRAW_BACKDROP_HEADING(context, out, kHeading, kHeadingText);
 }
 
 struct ScriptButtonDecl {

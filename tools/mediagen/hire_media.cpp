@@ -1,38 +1,21 @@
 // The pictures of the development area's hiring screens: the backgrounds of
-// the Director's Building and the Scriptwriter's Hut, each a picture pair,
-// and the Fire button of the development screens, a labelled button.
-//
-// A building screen's background keeps one layout: clear over the top band
-// (y 0..106), where the top bar shows through, and painted plain dark there
-// in the colour half, which is what shows with the screens-only option; a
-// heading strip at y 108..132 with the building's name; a calm field over x
-// 60..720, y 135..595 for the screen's texts, plain where the back button
-// sits; the building's own look only in the surround.
-#include <algorithm>
+// the Director's Building and the Scriptwriter's Hut, each a picture pair in
+// the building screens' layout, and the Fire button of the development
+// screens, one of the interface's labelled buttons.
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "building_backdrop.h"
 #include "drawing.h"
 
 namespace {
 
 constexpr int32_t kPictureHeight = 600;
-constexpr int32_t kTopBandBottom = 106;  // the last clear row
-constexpr int32_t kStripTop = 108;
-constexpr int32_t kStripBottom = 132;  // inclusive
-constexpr int32_t kFieldLeft = 60;
-constexpr int32_t kFieldTop = 135;
-constexpr int32_t kFieldRight = 720;   // inclusive
-constexpr int32_t kFieldBottom = 595;  // inclusive
-constexpr int32_t kHeadingPixels = 18;
-// Where the back button (80x26 at 210, 565) sits, with room around it: the
-// field stays plain there.
-constexpr int32_t kBackLeft = 196;
-constexpr int32_t kBackRight = 304;
-constexpr int32_t kBackTop = 552;
-
-constexpr uint32_t kTopBand = 0x000E1016u;  // dark, and clear in the pair's alpha
+constexpr int32_t kTopBandBottom = BACKDROP_TOP_BAND_BOTTOM;
+constexpr int32_t kFieldTop = BACKDROP_FIELD_TOP;
+constexpr int32_t kFieldLeft = BACKDROP_FIELD_LEFT;
+constexpr int32_t kFieldRight = BACKDROP_FIELD_RIGHT;
 
 // The surround's look: velvet folds of a screening room, or the planks of a
 // wooden hut.
@@ -99,41 +82,18 @@ void DrawSurround(const HutBackgroundDecl& decl, MediaImage* image) {
     }
 }
 
-void DrawStrip(const HutBackgroundDecl& decl, MediaImage* image) {
-    for (int32_t y = kStripTop; y <= kStripBottom; ++y) {
-        const double t = static_cast<double>(y - kStripTop) / (kStripBottom - kStripTop);
-        const uint32_t colour = MIX_COLOUR(decl.stripTop, decl.stripBottom, t);
-        for (int32_t x = kFieldLeft; x <= kFieldRight; ++x) {
-            const bool edge =
-                y == kStripTop || y == kStripBottom || x == kFieldLeft || x == kFieldRight;
-            PIXEL_AT(image, x, y) = edge ? decl.stripEdge : colour;
-        }
-    }
-}
-
 // The field: an even gradient with a thin edge, and, on the paper, faint
 // rules 20 pixels apart that stop short of the back button. They fall on
 // y 318, 338, 358 ..., between the screens' 18-pixel rows (20 apart from y
 // 300 and 320), so no rule runs through a line of text.
 void DrawField(const HutBackgroundDecl& decl, MediaImage* image) {
-    for (int32_t y = kFieldTop; y <= kFieldBottom; ++y) {
-        const double t = static_cast<double>(y - kFieldTop) / (kFieldBottom - kFieldTop);
-        const uint32_t colour = MIX_COLOUR(decl.fieldTop, decl.fieldBottom, t);
-        const bool ruled =
-            decl.ruling != 0 && (y - kFieldTop) % 20 == 3 && y > kFieldTop + 3 && y < kBackTop;
-        for (int32_t x = kFieldLeft; x <= kFieldRight; ++x) {
-            const bool edge =
-                y == kFieldTop || y == kFieldBottom || x == kFieldLeft || x == kFieldRight;
-            const bool nearBack = x >= kBackLeft && x <= kBackRight && y >= kBackTop;
-            uint32_t pixel = colour;
-            if (edge) {
-                pixel = decl.fieldEdge;
-            } else if (ruled && !nearBack && x > kFieldLeft + 4 && x < kFieldRight - 4) {
-                pixel = decl.ruling;
-            }
-            PIXEL_AT(image, x, y) = pixel;
-        }
-    }
+    DRAW_BACKDROP_FIELD(image, decl.fieldTop, decl.fieldBottom, decl.fieldEdge,
+                        [&](int32_t x, int32_t y, uint32_t colour) {
+                            const bool ruled = decl.ruling != 0 && (y - kFieldTop) % 20 == 3 &&
+                                               y > kFieldTop + 3 && y < BACKDROP_BACK_TOP;
+                            return ruled && x > kFieldLeft + 4 && x < kFieldRight - 4 ? decl.ruling
+                                                                                      : colour;
+                        });
 }
 
 bool DrawHutBackground(const MediaContext& context, int32_t variant, MediaImage* out) {
@@ -141,40 +101,15 @@ bool DrawHutBackground(const MediaContext& context, int32_t variant, MediaImage*
     if (decl == nullptr) {
         return false;
     }
-    if (out->width <= kFieldRight || out->height <= kFieldBottom) {
+    if (!BACKDROP_FITS(*out)) {
         std::fprintf(stderr, "mediagen: hut background %d does not fit its picture\n", variant);
         return false;
     }
-    CLEAR_PICTURE(out, kTopBand);
+    CLEAR_PICTURE(out, BACKDROP_TOP_BAND);
     DrawSurround(*decl, out);
-    DrawStrip(*decl, out);
+    DRAW_BACKDROP_STRIP(out, decl->stripTop, decl->stripBottom, decl->stripEdge);
     DrawField(*decl, out);
-    return DRAW_TEXT(context, out, decl->heading, kHeadingPixels, out->width / 2.0,
-                     (kStripTop + kStripBottom + 1) / 2.0, decl->headingText);
-}
-
-struct HireButtonDecl {
-    const char* label;
-    const PictureScheme* scheme;
-};
-
-// 0: Fire (the development screens' fire director and fire screenwriter).
-constexpr HireButtonDecl kHireButtons[] = {
-    {"Fire", &SCHEME_RED},
-};
-
-// A labelled button as the interface's others are drawn: the scheme's framed
-// gradient and its label centred at six tenths of the height.
-bool DrawHireButton(const MediaContext& context, int32_t variant, MediaImage* out) {
-    const HireButtonDecl* decl = TABLE_MEMBER(kHireButtons, variant, "hire button");
-    if (decl == nullptr) {
-        return false;
-    }
-    CLEAR_PICTURE(out, 0);
-    FILL_FRAMED(out, 0, 0, out->width, out->height, *decl->scheme, 1);
-    const int32_t pixels = std::max(8, out->height * 6 / 10);
-    return DRAW_TEXT(context, out, decl->label, pixels, out->width / 2.0, out->height / 2.0,
-                     decl->scheme->text);
+    return DRAW_BACKDROP_HEADING(context, out, decl->heading, decl->headingText);
 }
 
 constexpr MediaDecl HirePicture(const char* name, int32_t width, int32_t height, MediaFormat format,
@@ -189,5 +124,6 @@ void ADD_HIRE_MEDIA(std::vector<MediaDecl>* list) {
         HirePicture("interface/director.jpt", 800, 600, MEDIA_JPT_PAIR, DrawHutBackground, 0));
     list->push_back(
         HirePicture("interface/scriptw.jpt", 800, 600, MEDIA_JPT_PAIR, DrawHutBackground, 1));
-    list->push_back(HirePicture("interface/fire.tga", 64, 26, MEDIA_TGA32, DrawHireButton, 0));
+    // Fire: the development screens' fire director and fire screenwriter.
+    list->push_back(HirePicture("interface/fire.tga", 64, 26, MEDIA_TGA32, DRAW_BUTTON, 5));
 }

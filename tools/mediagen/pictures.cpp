@@ -93,13 +93,15 @@ struct ButtonDecl {
 constexpr PictureScheme kGreyed = {0xFF9C9C98u, 0xFF72726Eu, 0xFF4A4A48u, 0xFFB4B4B0u,
                                    0xFF484846u};
 
-// 0 the offer button, 1 GO, 2 Cancel, 3 Back, 4 Back greyed (leaving refused).
+// 0 the offer button, 1 GO, 2 Cancel, 3 Back, 4 Back greyed (leaving refused),
+// 5 Fire.
 constexpr ButtonDecl kButtons[] = {
     {"Offer", &SCHEME_GOLD},
     {"GO", &SCHEME_GREEN},
     {"Cancel", &SCHEME_RED},
     {"Back", &SCHEME_GOLD},
     {"Back", &kGreyed},
+    {"Fire", &SCHEME_RED},
 };
 
 // An icon: a filled triangle pointing one way.

@@ -18,6 +18,7 @@
 #include "core/lot_records.h"
 #include "core/screen_state.h"
 #include "core/text_format.h"
+#include "film_plan_fixture.h"
 #include "game/film_lists.h"
 #include "game/hiring.h"
 #include "game/money_text.h"
@@ -80,34 +81,17 @@ void MakePerson(int32_t index, const char* name, int32_t trait) {
     p.fee = 400000;
 }
 
-class DevelopmentOfficeTest : public ScreenTest {
+class DevelopmentOfficeTest : public FilmPlanTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        for (const char* picture : kStorePictures) {
-            ASSERT_TRUE(CopyGameFile(picture));
-        }
-        std::filesystem::create_directories("level");
-        std::ofstream list("level/mesh3D.txt", std::ios::binary);
-        for (const char* picture : kStorePictures) {
-            list << picture << "\r\n";
-        }
-        list.close();
-        ASSERT_TRUE(driver.FillStore());
-        ASSERT_TRUE(CopyGameFile("interface\\indevs.jpg"));
-        ASSERT_TRUE(CopyGameFile("interface\\indevs.tga"));
+        FilmPlanTest::SetUp();
+        ASSERT_TRUE(FillStoreWith(kStorePictures));
         g_lotViewActive = 0;
         g_modalPanel = 0;
         g_newFilmPanelOpen = 0;
         MakePerson(kDirector, "Vera Lund", 5);
         MakePerson(kWriter, "Otto Pike", 5);
         MakeFilm(kDirector, kWriter);
-    }
-
-    void TearDown() override {
-        g_modalPanel = 0;
-        g_newFilmPanelOpen = 0;
-        ScreenTest::TearDown();
     }
 
     // The player's film in development: planned Action 3 and Drama 1.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/screen_state.h"
+#include "film_plan_fixture.h"
 #include "game/film_lists.h"
 #include "game/news.h"
 #include "game/tables.h"
@@ -47,10 +48,10 @@ void MakeFreePerson(int32_t index, const char* name) {
     p.genreSkills[GENRE_COMEDY] = 1;
 }
 
-class FilmRoadTest : public ScreenTest {
+class FilmRoadTest : public FilmPlanTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        FilmPlanTest::SetUp();
         ASSERT_TRUE(CopyListedGameFiles("level\\mesh3D.txt"));
         ASSERT_TRUE(driver.FillStore());
         for (const char* name :
@@ -63,12 +64,6 @@ protected:
         MakeFreePerson(kWriter, "Otto Pike");
         g_companies[0].cash = 5000000;
         g_weekStartTick = GetTickCount();
-    }
-    void TearDown() override {
-        g_modalPanel = 0;
-        g_newFilmPanelOpen = 0;
-        g_buildingMapOpen = 0;
-        ScreenTest::TearDown();
     }
 
     // The building map over the lot, as F8 opens it.

@@ -15,6 +15,7 @@
 #include "core/lot_records.h"
 #include "core/screen_state.h"
 #include "core/text_format.h"
+#include "film_plan_fixture.h"
 #include "game/film_lists.h"
 #include "game/news.h"
 #include "game/tables.h"
@@ -61,31 +62,14 @@ int32_t TextWidth(const std::string& text) {
     return width;
 }
 
-class NewFilmPanelTest : public ScreenTest {
+class NewFilmPanelTest : public FilmPlanTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        for (const char* picture : kStorePictures) {
-            ASSERT_TRUE(CopyGameFile(picture));
-        }
-        std::filesystem::create_directories("level");
-        std::ofstream list("level/mesh3D.txt", std::ios::binary);
-        for (const char* picture : kStorePictures) {
-            list << picture << "\r\n";
-        }
-        list.close();
-        ASSERT_TRUE(driver.FillStore());
-        ASSERT_TRUE(CopyGameFile("interface\\indevs.jpg"));
-        ASSERT_TRUE(CopyGameFile("interface\\indevs.tga"));
+        FilmPlanTest::SetUp();
+        ASSERT_TRUE(FillStoreWith(kStorePictures));
         g_lotViewActive = 0;
         g_modalPanel = 0;
         g_weekStartTick = GetTickCount();
-    }
-    void TearDown() override {
-        g_modalPanel = 0;
-        g_newFilmPanelOpen = 0;
-        g_buildingMapOpen = 0;
-        ScreenTest::TearDown();
     }
 
     void OpenPanel() {

@@ -19,6 +19,7 @@
 #include "lot/lot_mode.h"
 #include "media/bitmap_font.h"
 #include "media/sound.h"
+#include "stand_in_screens.h"
 #include "support/screen_driver.h"
 #include "ui/building_map.h"
 #include "ui/modes.h"
@@ -35,20 +36,6 @@ constexpr int32_t kBarSlot = 1321;
 constexpr int32_t kThumbSlot = 1323;
 constexpr int32_t kBackSlot = 1224;
 constexpr int kBarY = 203;  // the middle of the bar's eight rows
-
-int32_t g_menuEntered = 0;
-
-void BUILD_STAND_IN_MENU() {
-    ++g_menuEntered;
-    SET_MESSAGE_HANDLER(nullptr);
-}
-
-void BUILD_STAND_IN_LOT() {
-    g_clockRunning = 1;
-    g_lotViewActive = 1;
-    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
-    DRAW_HUD();
-}
 
 // The older sound panel as an earlier builder drew it: three toggles and a
 // close text, the bar and its thumb where the page has its own.
@@ -85,10 +72,7 @@ protected:
             driver.Open(PLAT_DEVICE_NULL, nullptr,
                         {"interface\\volbar.tga", "interface\\intro\\0.jpg", "wav\\ZOK04.mid"}));
         // What the head-up display of the stand-in lot takes from the store.
-        for (const char* name : {"interface\\back.tga", "interface\\back2.tga",
-                                 "interface\\inbuts.tga", "interface\\d1.jpg"}) {
-            WriteScreenTga(name, 2, 2, ScreenFill(2, 2, 0xFF406080u));
-        }
+        WriteStandInHudPictures();
         WriteStoreList({"interface\\back.tga", "interface\\back2.tga", "interface\\inbuts.tga",
                         "interface\\d1.jpg"});
         ASSERT_TRUE(driver.FillStore());

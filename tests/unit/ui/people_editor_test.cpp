@@ -14,6 +14,7 @@
 #include "game/tables.h"
 #include "game/week_clock.h"
 #include "lot/lot_mode.h"
+#include "stand_in_screens.h"
 #include "support/screen_driver.h"
 #include "ui/building_map.h"
 #include "ui/modes.h"
@@ -43,20 +44,6 @@ constexpr int32_t kNextCategory = 1274;
 constexpr int32_t kPreviousCategory = 1275;
 constexpr int32_t kShareDown = 1276;
 constexpr int32_t kShareUp = 1277;
-
-int32_t g_menuEntered = 0;
-
-void BUILD_STAND_IN_MENU() {
-    ++g_menuEntered;
-    SET_MESSAGE_HANDLER(nullptr);
-}
-
-void BUILD_STAND_IN_LOT() {
-    g_clockRunning = 1;
-    g_lotViewActive = 1;
-    SET_MESSAGE_HANDLER(STAND_IN_SCREEN_INPUT);
-    DRAW_HUD();
-}
 
 std::string Formatted(int32_t textId, const char* text) {
     char out[TEXT_RESULT_SIZE];
@@ -102,10 +89,7 @@ class PeopleEditorTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        for (const char* name : {"interface\\back.tga", "interface\\back2.tga",
-                                 "interface\\inbuts.tga", "interface\\d1.jpg"}) {
-            WriteScreenTga(name, 2, 2, ScreenFill(2, 2, 0xFF406080u));
-        }
+        WriteStandInHudPictures();
         WriteScreenTga("interface\\arrows.tga", 72, 18, ScreenFill(72, 18, 0xFFC0C0C0u));
         WriteScreenTga("interface\\intro\\0.jpg", 4, 4, ScreenFill(4, 4, 0xFF000000u));
         WriteStoreList({"interface\\back.tga", "interface\\back2.tga", "interface\\inbuts.tga",
