@@ -17,6 +17,7 @@
 #include "lot/lot_boards.h"
 #include "lot/lot_characters.h"
 #include "lot/scene_object.h"
+#include "lot/scene_passes.h"
 #include "lot/shadows.h"
 #include "lot/strip_lists.h"
 #include "lot/walk_graph.h"
@@ -97,6 +98,10 @@ void CreateCharacters() {
                 continue;
             }
             if (slot == LOT_SLOT_PLAYER) {
+                // A lot built again with no UNLOAD_LOT between (a game loaded
+                // from the game menu) still holds the last build's frames:
+                // clearing the tables alone would lose them undeleted.
+                FREE_ANIMATIONS();
                 CLEAR_ANIMATION_TABLES();
             }
             const int32_t mesh = FIND_RESOURCE(g_lotCharacterSlots[slot].model);
@@ -237,8 +242,19 @@ void LOAD_LOT() {
         RESTORE_LOT_CHARACTERS();
         CHOOSE_CART_RIDER(0, 0);
         CHOOSE_CART_RIDER(1, 0);
-        REFRESH_LOT_BOARDS();
     }
+    // The boards, signs and counter from the current film, as every return to
+    // the lot and every week sets them: as the level and the boards are made,
+    // the soundstage would show its three signs at once (PROBLEM! on top) and
+    // a new game's development board every genre planned at 5, with no film.
+    REFRESH_LOT_BOARDS();
+    REFRESH_ZONE_SIGNS();
+    SHOW_SHOOTING_WEEKS();
+    // The level's objects are new and uncut by the culling, which runs only
+    // when the camera moves: a lot rebuilt under the camera of the last pass
+    // (a save loaded where it was taken) would draw every object until then.
+    g_lastCameraEye = g_cameraEye;
+    g_lastCameraEye.x += 1.0f;
 }
 
 void UNLOAD_LOT() {
