@@ -222,7 +222,8 @@ constexpr FacePatch kOfficeGlass = {188.0f, 156.0f, 220.0f, 188.0f, 40.0f, 40.0f
 constexpr FacePatch kOfficeSpare = {152.0f, 192.0f, 256.0f, 256.0f, 10.0f, 10.0f};
 constexpr FacePatch kOfficeSpare2 = {224.0f, 156.0f, 256.0f, 188.0f, 10.0f, 10.0f};
 constexpr uint32_t kOfficeWall = 0xFFE0A060u;
-constexpr uint32_t kPanelFace = 0xFFFAF4E4u;
+// A dark board face: the board's title is white, its icons and squares light.
+constexpr uint32_t kPanelFace = 0xFF2F4A3Au;
 
 // The development board's panel in lot coordinates, where the board's
 // pieces stand in front of it (at z 520), and its two posts.

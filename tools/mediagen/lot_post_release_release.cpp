@@ -575,9 +575,9 @@ bool DRAW_RELEASE_OFFICE_TEXTURE(const MediaContext& context, int32_t, MediaImag
     }
     POST_COPY(out, 0, 0, canvas, 0, 0, 200, 96);
     POST_COPY(out, 0, 96, canvas, 196, 0, 200, 96);
-    // The panel's face plain and light for the board's words; a gold edge.
+    // The panel's face plain and dark for the board's white words; a gold edge.
     POST_RECT(out, kReleasePanel.left, kReleasePanel.top, kReleasePanel.Right(),
-              kReleasePanel.Bottom(), 0xFFF6F0DEu);
+              kReleasePanel.Bottom(), 0xFF3C2A1Cu);
     POST_FRAME(out, kReleasePanel.left, kReleasePanel.top, kReleasePanel.Right(),
                kReleasePanel.Bottom(), 2.0, kReleaseGold);
     POST_BRICKS(out, 200, 56, 256, 96, 5.0, 2.5, kReleaseBrick, kMortar, 177u);

@@ -461,10 +461,10 @@ bool DRAW_POST_OFFICE_TEXTURE(const MediaContext& context, int32_t, MediaImage* 
     }
     POST_COPY(out, 0, 0, canvas, 0, 0, 194, 96);
     POST_COPY(out, 0, 96, canvas, 190, 0, 194, 96);
-    // The panel's face plain and light, so the board's icons, squares and
-    // words read on it; a violet edge.
+    // The panel's face plain and dark, so the board's white title and its
+    // light icons and squares read on it; a violet edge.
     POST_RECT(out, kPostPanel.left, kPostPanel.top, kPostPanel.Right(), kPostPanel.Bottom(),
-              0xFFEEE8F6u);
+              0xFF3A3152u);
     POST_FRAME(out, kPostPanel.left, kPostPanel.top, kPostPanel.Right(), kPostPanel.Bottom(), 2.0,
                kPostViolet);
     POST_RECT(out, 194, 88, 256, 102, kPostViolet);
