@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "bench_support.h"
 #include "core/files.h"
 #include "core/lot_records.h"
 #include "core/options.h"
@@ -36,27 +37,7 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr char kWindowClass[] = "Level Load Bench";
-
-LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(window, message, wParam, lParam);
-}
-
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The runtime folder: "game" beside the folder this program lies in.
-std::string RuntimeFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return "game";
-    }
-    return (self.parent_path().parent_path() / "game").string();
-}
 
 // What the baseline reads of one list: the list itself, then every name on
 // it (up to its carriage return, as the loader takes them). The bytes read.
@@ -91,74 +72,29 @@ int64_t ReadListAndItsFiles(const char* list) {
 class LevelLoadBench {
 public:
     bool Open() {
-        char pattern[] = "/tmp/rostavell_level_load_XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        if (!host_.OpenFolder("/tmp/rostavell_level_load_XXXXXX") ||
+            !host_.OpenWindow(kWindowClass, "level load")) {
             return false;
         }
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatSetDataFolder(RuntimeFolder().c_str());
-        PlatSetUserFolder(folder_.c_str());
-        PlatForgetFolderCache();
-
-        WNDCLASS windowClass{};
-        windowClass.lpfnWndProc = BenchWindowProc;
-        windowClass.lpszClassName = kWindowClass;
-        RegisterClass(&windowClass);
-        window_ = CreateWindowEx(0, kWindowClass, "level load", WS_POPUP | WS_VISIBLE, 0, 0, kWidth,
-                                 kHeight, nullptr, nullptr, nullptr, nullptr);
-        if (window_ == nullptr) {
+        host_.ConstructApp();
+        if (!host_.OpenDevice()) {
             return false;
         }
-        PlatSetDeviceBackend(PLAT_DEVICE_GL);
-        CONSTRUCT_GAME_APP();
-        built_ = true;
-        g_options = OPTIONS_DEFAULTS;
-        g_options.tutorial = 0;
-        g_options.musicOn = 0;
-        g_app.direct3d = Direct3DCreate8(FRAMEWORK_SDK_VERSION);
-        if (g_app.direct3d == nullptr || g_app.ListAdaptersAndModes() != 0) {
-            return false;
-        }
-        g_app.window = window_;
-        g_app.focusWindow = window_;
-        g_app.windowStyle = WS_POPUP | WS_VISIBLE;
-        g_app.clientRect = {0, 0, kWidth, kHeight};
-        g_app.windowRect = g_app.clientRect;
-        if (g_app.OpenDevice() != 0) {
-            return false;
-        }
-        g_app.ready = 1;
-        g_app.MakeCursorSprites();
         // As at the end of start-up: the frames the loader draws read it.
         CONTROL_TIMER(TIMER_START);
         return true;
     }
 
     void Close() {
-        if (built_) {
-            if (IDirect3DDevice8* device = g_app.device) {
+        if (host_.Built()) {
+            if (g_app.device != nullptr) {
                 g_app.FreeResources();
-                g_app.ReleaseDeviceResources();
-                g_app.UnloadDeviceResources();
-                device->Release();
-                g_app.device = nullptr;
             }
-            g_app.TearDownDirect3D();
+            CBenchHost::CloseDevice();
             DESTROY_GAME_APP();
-            built_ = false;
+            host_.Forget();
         }
-        if (window_ != nullptr) {
-            DestroyWindow(window_);
-            window_ = nullptr;
-        }
-        UnregisterClass(kWindowClass, nullptr);
-        if (!folder_.empty()) {
-            std::error_code ignored;
-            std::filesystem::current_path("/", ignored);
-            std::filesystem::remove_all(folder_, ignored);
-            folder_.clear();
-        }
+        host_.CloseWindowAndFolder();
     }
 
     // The loading screen of the 3D lot, up and past its first wait, over an
@@ -177,9 +113,7 @@ public:
     }
 
 private:
-    std::filesystem::path folder_;
-    HWND window_ = nullptr;
-    bool built_ = false;
+    CBenchHost host_;
 };
 
 LevelLoadBench* g_bench = nullptr;
@@ -196,13 +130,13 @@ void BM_LoadLotLists(benchmark::State& state) {
         LevelLoadBench::PrepareLoadingScreen();
         auto start = std::chrono::steady_clock::now();
         LevelLoadBench::CountAndLoad();
-        const double loadTime = Seconds(start);
+        const double loadTime = BENCH_SECONDS(start);
         start = std::chrono::steady_clock::now();
         bytes = 0;
         for (const char* list : LOADING_LISTS) {
             bytes += ReadListAndItsFiles(list);
         }
-        const double baselineTime = Seconds(start);
+        const double baselineTime = BENCH_SECONDS(start);
         state.SetIterationTime(loadTime);
         loadTotal += loadTime;
         baselineTotal += baselineTime;
@@ -219,21 +153,5 @@ BENCHMARK(BM_LoadLotLists)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Nothing timed here waits for a display.
-    PlatSetPresentPacing(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    LevelLoadBench bench;
-    if (bench.Open()) {
-        g_bench = &bench;
-    } else {
-        std::fprintf(stderr, "level_load: no GL device\n");
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    g_bench = nullptr;
-    bench.Close();
-    benchmark::Shutdown();
-    return 0;
+    return RUN_BENCH_MAIN(argc, argv, &g_bench, "level_load: no GL device");
 }

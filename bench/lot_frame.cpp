@@ -39,6 +39,7 @@
 
 #include "app/app_main.h"
 #include "app/game_app.h"
+#include "bench_support.h"
 #include "core/language.h"
 #include "core/lot_records.h"
 #include "core/options.h"
@@ -68,8 +69,6 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr char kWindowClass[] = "Lot Frame Bench";
 
 // The lists the loading screen reads for the 3D lot, in its order.
@@ -78,24 +77,6 @@ constexpr const char* kLotLists[] = {"level\\mesh3D.txt", "level\\e_mesh.txt", "
 constexpr uint32_t kLotClearColour = 0x009BC3C9;
 constexpr DWORD kMeshFvf = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
 constexpr UINT kMeshStride = sizeof(D3DVERTEX);
-
-LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(window, message, wParam, lParam);
-}
-
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The runtime folder: "game" beside the folder this program lies in.
-std::string RuntimeFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return "game";
-    }
-    return (self.parent_path().parent_path() / "game").string();
-}
 
 // One draw of the baseline: what the pass bound and drew for one object.
 struct PlainDraw {
@@ -134,47 +115,16 @@ constexpr float kLotFrameSeconds = 0.04f;
 class LotFrameBench {
 public:
     bool Open() {
-        char pattern[] = "/tmp/rostavell_lot_frame_XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        if (!host_.OpenFolder("/tmp/rostavell_lot_frame_XXXXXX") ||
+            !host_.OpenWindow(kWindowClass, "lot frame")) {
             return false;
         }
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatSetDataFolder(RuntimeFolder().c_str());
-        PlatSetUserFolder(folder_.c_str());
-        PlatForgetFolderCache();
-
-        WNDCLASS windowClass{};
-        windowClass.lpfnWndProc = BenchWindowProc;
-        windowClass.lpszClassName = kWindowClass;
-        RegisterClass(&windowClass);
-        window_ = CreateWindowEx(0, kWindowClass, "lot frame", WS_POPUP | WS_VISIBLE, 0, 0, kWidth,
-                                 kHeight, nullptr, nullptr, nullptr, nullptr);
-        if (window_ == nullptr) {
-            return false;
-        }
-        PlatSetDeviceBackend(PLAT_DEVICE_GL);
-        CONSTRUCT_GAME_APP();
+        host_.ConstructApp();
         CONSTRUCT_EDITOR_GLOBALS();
-        built_ = true;
-        g_options = OPTIONS_DEFAULTS;
-        g_options.tutorial = 0;
-        g_options.musicOn = 0;
         g_options.shadows = 1;
-        g_app.direct3d = Direct3DCreate8(FRAMEWORK_SDK_VERSION);
-        if (g_app.direct3d == nullptr || g_app.ListAdaptersAndModes() != 0) {
+        if (!host_.OpenDevice()) {
             return false;
         }
-        g_app.window = window_;
-        g_app.focusWindow = window_;
-        g_app.windowStyle = WS_POPUP | WS_VISIBLE;
-        g_app.clientRect = {0, 0, kWidth, kHeight};
-        g_app.windowRect = g_app.clientRect;
-        if (g_app.OpenDevice() != 0) {
-            return false;
-        }
-        g_app.ready = 1;
-        g_app.MakeCursorSprites();
         LOAD_TEXT_FILE("english.txt");
         INSTALL_MODEL_SERVICES();
 
@@ -190,34 +140,18 @@ public:
     }
 
     void Close() {
-        if (built_) {
+        if (host_.Built()) {
             UNLOAD_LOT();
             for (int32_t index = 0; index < SCENE_OBJECT_COUNT; ++index) {
                 DELETE_SCENE_OBJECT(index);
             }
-            if (IDirect3DDevice8* device = g_app.device) {
-                g_app.ReleaseDeviceResources();
-                g_app.UnloadDeviceResources();
-                device->Release();
-                g_app.device = nullptr;
-            }
-            g_app.TearDownDirect3D();
+            CBenchHost::CloseDevice();
             g_modelServices = {};
             DESTROY_EDITOR_GLOBALS();
             DESTROY_GAME_APP();
-            built_ = false;
+            host_.Forget();
         }
-        if (window_ != nullptr) {
-            DestroyWindow(window_);
-            window_ = nullptr;
-        }
-        UnregisterClass(kWindowClass, nullptr);
-        if (!folder_.empty()) {
-            std::error_code ignored;
-            std::filesystem::current_path("/", ignored);
-            std::filesystem::remove_all(folder_, ignored);
-            folder_.clear();
-        }
+        host_.CloseWindowAndFolder();
     }
 
     // The lot's set-up as far as the buildings, props and ground go, with
@@ -409,9 +343,7 @@ private:
         return true;
     }
 
-    std::filesystem::path folder_;
-    HWND window_ = nullptr;
-    bool built_ = false;
+    CBenchHost host_;
     LotScene scene_ = LotScene::kNone;
     std::vector<PlainDraw> meshes_;
     std::vector<PlainDraw> shadows_;
@@ -453,10 +385,10 @@ void TimeLotFrame(benchmark::State& state, void (*placeCamera)()) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         LotFrameBench::DrawLotFrame();
-        const double frameTime = Seconds(start);
+        const double frameTime = BENCH_SECONDS(start);
         start = std::chrono::steady_clock::now();
         g_bench->DrawPlainFrame();
-        const double baselineTime = Seconds(start);
+        const double baselineTime = BENCH_SECONDS(start);
         state.SetIterationTime(frameTime);
         frameTotal += frameTime;
         baselineTotal += baselineTime;
@@ -485,16 +417,16 @@ void TimePlayedLotFrame(benchmark::State& state, void (*placeCamera)()) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         LotFrameBench::StepLotFrame();
-        const double stepTime = Seconds(start);
+        const double stepTime = BENCH_SECONDS(start);
         LotFrameBench::DrawLotFrame();
-        const double frameTime = Seconds(start);
+        const double frameTime = BENCH_SECONDS(start);
         objects += g_app.objectsDrawn;
         triangles += g_app.polysDrawn;
         // The frame's own draws, which change as the carts come and go.
         g_bench->CaptureLastFrame();
         start = std::chrono::steady_clock::now();
         g_bench->DrawPlainFrame();
-        const double baselineTime = Seconds(start);
+        const double baselineTime = BENCH_SECONDS(start);
         state.SetIterationTime(frameTime);
         frameTotal += frameTime;
         stepTotal += stepTime;
@@ -527,21 +459,5 @@ BENCHMARK(BM_LotModeFrameWidestZoom)->UseManualTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Nothing timed here waits for a display.
-    PlatSetPresentPacing(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    LotFrameBench bench;
-    if (bench.Open()) {
-        g_bench = &bench;
-    } else {
-        std::fprintf(stderr, "lot_frame: no GL device or no lot to draw\n");
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    g_bench = nullptr;
-    bench.Close();
-    benchmark::Shutdown();
-    return 0;
+    return RUN_BENCH_MAIN(argc, argv, &g_bench, "lot_frame: no GL device or no lot to draw");
 }

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "bench_support.h"
 #include "core/options.h"
 #include "core/text_format.h"
 #include "game/tables.h"
@@ -44,8 +45,6 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr char kWindowClass[] = "Screen Open Bench";
 
 // The pictures the map and the head-up display take from the store.
@@ -65,10 +64,6 @@ constexpr const char* kStorePictures[] = {
     "interface\\barhl.tga", "interface\\person1.tga", "interface\\person2.tga",
 };
 
-LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(window, message, wParam, lParam);
-}
-
 void STAND_IN_LOT_INPUT(int32_t) {
     HANDLE_TOP_BAR_INPUT();
 }
@@ -82,32 +77,12 @@ void BUILD_STAND_IN_LOT() {
     DRAW_HUD();
 }
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The runtime folder: "game" beside the folder this program lies in.
-std::string RuntimeFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return "game";
-    }
-    return (self.parent_path().parent_path() / "game").string();
-}
-
 class ScreenOpenBench {
 public:
     bool Open() {
-        char pattern[] = "/tmp/rostavell_screen_open_XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        if (!host_.OpenFolder("/tmp/rostavell_screen_open_XXXXXX")) {
             return false;
         }
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-        PlatSetDataFolder(RuntimeFolder().c_str());
-        PlatSetUserFolder(folder_.c_str());
-        PlatForgetFolderCache();
         std::filesystem::create_directories("level");
         {
             std::ofstream list("level/mesh3D.txt", std::ios::binary);
@@ -115,36 +90,13 @@ public:
                 list << name << "\r\n";
             }
         }
-
-        WNDCLASS windowClass{};
-        windowClass.lpfnWndProc = BenchWindowProc;
-        windowClass.lpszClassName = kWindowClass;
-        RegisterClass(&windowClass);
-        window_ = CreateWindowEx(0, kWindowClass, "screen open", WS_POPUP | WS_VISIBLE, 0, 0,
-                                 kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
-        if (window_ == nullptr) {
+        if (!host_.OpenWindow(kWindowClass, "screen open")) {
             return false;
         }
-        PlatSetDeviceBackend(PLAT_DEVICE_GL);
-        CONSTRUCT_GAME_APP();
-        built_ = true;
-        g_options = OPTIONS_DEFAULTS;
-        g_options.tutorial = 0;
-        g_options.musicOn = 0;
-        g_app.direct3d = Direct3DCreate8(FRAMEWORK_SDK_VERSION);
-        if (g_app.direct3d == nullptr || g_app.ListAdaptersAndModes() != 0) {
+        host_.ConstructApp();
+        if (!host_.OpenDevice()) {
             return false;
         }
-        g_app.window = window_;
-        g_app.focusWindow = window_;
-        g_app.windowStyle = WS_POPUP | WS_VISIBLE;
-        g_app.clientRect = {0, 0, kWidth, kHeight};
-        g_app.windowRect = g_app.clientRect;
-        if (g_app.OpenDevice() != 0) {
-            return false;
-        }
-        g_app.ready = 1;
-        g_app.MakeCursorSprites();
         g_app.FreeResources();
         g_loadListsLeft = 1;
         if (g_app.LoadResourceList("level\\mesh3D.txt", 0, 0) != 0) {
@@ -167,28 +119,12 @@ public:
     }
 
     void Close() {
-        if (built_) {
-            if (IDirect3DDevice8* device = g_app.device) {
-                g_app.ReleaseDeviceResources();
-                g_app.UnloadDeviceResources();
-                device->Release();
-                g_app.device = nullptr;
-            }
-            g_app.TearDownDirect3D();
+        if (host_.Built()) {
+            CBenchHost::CloseDevice();
             DESTROY_GAME_APP();
-            built_ = false;
+            host_.Forget();
         }
-        if (window_ != nullptr) {
-            DestroyWindow(window_);
-            window_ = nullptr;
-        }
-        UnregisterClass(kWindowClass, nullptr);
-        if (!folder_.empty()) {
-            std::error_code ignored;
-            std::filesystem::current_path("/", ignored);
-            std::filesystem::remove_all(folder_, ignored);
-            folder_.clear();
-        }
+        host_.CloseWindowAndFolder();
     }
 
     // The map over the lot, opened and drawn once: what the benchmark times.
@@ -210,12 +146,48 @@ public:
     }
 
 private:
-    std::filesystem::path folder_;
-    HWND window_ = nullptr;
-    bool built_ = false;
+    CBenchHost host_;
 };
 
 ScreenOpenBench* g_bench = nullptr;
+
+// The counters of an opening beside its baseline.
+void ReportOpen(benchmark::State& state, double openTotal, double baselineTotal) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openTotal / n * 1000.0;
+    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
+    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+}
+
+// A screen opened over the lot and drawn once, then closed, beside a
+// baseline that loads and draws its background alone.
+void TimeScreenOpen(benchmark::State& state, int32_t screen, const char* background) {
+    double openTotal = 0.0;
+    double baselineTotal = 0.0;
+    for (auto _ : state) {
+        g_lotViewActive = 0;
+        auto start = std::chrono::steady_clock::now();
+        OPEN_SCREEN(screen);
+        g_app.DrawFrame();
+        glFinish();
+        const double openTime = BENCH_SECONDS(start);
+        // The new-film panel holds the player until GO or cancel; closing
+        // drops it (the other screens never set it).
+        CLOSE_SCREEN();
+        g_modalPanel = 0;
+        g_lotViewActive = 1;
+        start = std::chrono::steady_clock::now();
+        LOAD_FULL_SCREEN_IMAGE(SLOT_BACKGROUND, background);
+        g_app.DrawFrame();
+        glFinish();
+        const double baselineTime = BENCH_SECONDS(start);
+        g_app.sprites[SLOT_BACKGROUND]->Clear();
+        state.SetIterationTime(openTime);
+        openTotal += openTime;
+        baselineTotal += baselineTime;
+    }
+    ReportOpen(state, openTotal, baselineTotal);
+}
 
 void BM_OpenBuildingMap(benchmark::State& state) {
     if (g_bench == nullptr) {
@@ -228,18 +200,15 @@ void BM_OpenBuildingMap(benchmark::State& state) {
         ScreenOpenBench::CloseMap();
         auto start = std::chrono::steady_clock::now();
         g_bench->OpenMapAndDraw();
-        const double openTime = Seconds(start);
+        const double openTime = BENCH_SECONDS(start);
         start = std::chrono::steady_clock::now();
         ScreenOpenBench::DrawAgain();
-        const double baselineTime = Seconds(start);
+        const double baselineTime = BENCH_SECONDS(start);
         state.SetIterationTime(openTime);
         openTotal += openTime;
         baselineTotal += baselineTime;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["open_ms"] = openTotal / n * 1000.0;
-    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
-    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+    ReportOpen(state, openTotal, baselineTotal);
 }
 BENCHMARK(BM_OpenBuildingMap)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -251,34 +220,7 @@ void BM_OpenDevelopmentScreen(benchmark::State& state) {
         state.SkipWithError("no GL device");
         return;
     }
-    const int32_t screen = static_cast<int32_t>(state.range(0));
-    double openTotal = 0.0;
-    double baselineTotal = 0.0;
-    for (auto _ : state) {
-        g_lotViewActive = 0;
-        auto start = std::chrono::steady_clock::now();
-        OPEN_SCREEN(screen);
-        g_app.DrawFrame();
-        glFinish();
-        const double openTime = Seconds(start);
-        // The panel holds the player until GO or cancel; closing drops it.
-        CLOSE_SCREEN();
-        g_modalPanel = 0;
-        g_lotViewActive = 1;
-        start = std::chrono::steady_clock::now();
-        LOAD_FULL_SCREEN_IMAGE(SLOT_BACKGROUND, DEVELOPMENT_BACKGROUND_FILE);
-        g_app.DrawFrame();
-        glFinish();
-        const double baselineTime = Seconds(start);
-        g_app.sprites[SLOT_BACKGROUND]->Clear();
-        state.SetIterationTime(openTime);
-        openTotal += openTime;
-        baselineTotal += baselineTime;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["open_ms"] = openTotal / n * 1000.0;
-    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
-    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+    TimeScreenOpen(state, static_cast<int32_t>(state.range(0)), DEVELOPMENT_BACKGROUND_FILE);
 }
 BENCHMARK(BM_OpenDevelopmentScreen)
     ->Arg(SCREEN_IN_DEVELOPMENT_OFFICE)
@@ -315,31 +257,7 @@ void BM_OpenHiringScreen(benchmark::State& state) {
     const char* background = screen == SCREEN_DIRECTORS_BUILDING ? DIRECTORS_BUILDING_BACKGROUND
                                                                  : SCRIPTWRITERS_HUT_BACKGROUND;
     PutHiringPeople();
-    double openTotal = 0.0;
-    double baselineTotal = 0.0;
-    for (auto _ : state) {
-        g_lotViewActive = 0;
-        auto start = std::chrono::steady_clock::now();
-        OPEN_SCREEN(screen);
-        g_app.DrawFrame();
-        glFinish();
-        const double openTime = Seconds(start);
-        CLOSE_SCREEN();
-        g_lotViewActive = 1;
-        start = std::chrono::steady_clock::now();
-        LOAD_FULL_SCREEN_IMAGE(SLOT_BACKGROUND, background);
-        g_app.DrawFrame();
-        glFinish();
-        const double baselineTime = Seconds(start);
-        g_app.sprites[SLOT_BACKGROUND]->Clear();
-        state.SetIterationTime(openTime);
-        openTotal += openTime;
-        baselineTotal += baselineTime;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["open_ms"] = openTotal / n * 1000.0;
-    state.counters["baseline_ms"] = baselineTotal / n * 1000.0;
-    state.counters["ratio"] = baselineTotal > 0.0 ? openTotal / baselineTotal : 0.0;
+    TimeScreenOpen(state, screen, background);
 }
 BENCHMARK(BM_OpenHiringScreen)
     ->Arg(SCREEN_DIRECTORS_BUILDING)
@@ -350,21 +268,6 @@ BENCHMARK(BM_OpenHiringScreen)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Nothing timed here waits for a display.
-    PlatSetPresentPacing(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    ScreenOpenBench bench;
-    if (bench.Open()) {
-        g_bench = &bench;
-    } else {
-        std::fprintf(stderr, "screen_open: no GL device or no stand-in lot to open the map over\n");
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    g_bench = nullptr;
-    bench.Close();
-    benchmark::Shutdown();
-    return 0;
+    return RUN_BENCH_MAIN(argc, argv, &g_bench,
+                          "screen_open: no GL device or no stand-in lot to open the map over");
 }

@@ -29,6 +29,7 @@
 #include "lot/scene_object.h"
 #include "lot/shadows.h"
 #include "lot/walk_graph.h"
+#include "lot_gl_fixture.h"
 #include "media/mesh_object.h"
 #include "media/resource_store.h"
 #include "media/vertex_animation.h"
@@ -179,7 +180,7 @@ protected:
         savedFrameFactor_ = g_frameFactor;
         savedAnimDelta_ = g_animDeltaTime;
 
-        ASSERT_NO_FATAL_FAILURE(CopyFigureFiles());
+        ASSERT_TRUE(CopyFigureFiles());
         std::filesystem::create_directories("xdata");
         std::ofstream("xdata/ground.x", std::ios::binary) << GroundX();
         WriteScreenTga("textures\\ground.tga", 32, 32, GroundTile());
@@ -225,7 +226,7 @@ protected:
         GlScreenTest::TearDown();
     }
 
-    static void CopyFigureFiles() {
+    static ::testing::AssertionResult CopyFigureFiles() {
         std::vector<std::string> names(std::begin(kFigureMeshes), std::end(kFigureMeshes));
         names.insert(names.end(), std::begin(kFigureTextures), std::end(kFigureTextures));
         names.insert(names.end(), std::begin(kShaderFiles), std::end(kShaderFiles));
@@ -234,9 +235,7 @@ protected:
             names.push_back(figure.standing);
             names.push_back(figure.walking);
         }
-        for (const std::string& name : names) {
-            ASSERT_TRUE(CopyGameFile(name));
-        }
+        return CopyNamedGameFiles(names);
     }
 
     static void WriteFigureStoreList() {

@@ -45,6 +45,7 @@
 #include "lot/scene_object.h"
 #include "lot/scene_passes.h"
 #include "lot/shadows.h"
+#include "lot_gl_fixture.h"
 #include "media/resource_store.h"
 #include "media/vertex_shaders.h"
 #include "platform/d3dx/d3dx8math.h"
@@ -53,9 +54,6 @@
 
 namespace {
 
-// The lists the loading screen reads for the 3D lot, in its order.
-constexpr const char* kLotLists[] = {"level\\mesh3D.txt", "level\\e_mesh.txt", "level\\e_tex.txt",
-                                     "level\\strip_x.txt"};
 // What the lot's set-up reads besides the store: the figures' animations,
 // and the vertex shaders that draw the animated figures.
 constexpr const char* kOtherFiles[] = {
@@ -126,6 +124,7 @@ protected:
         savedMode_ = g_mode;
         savedLot3d_ = g_lot3dActive;
         ASSERT_TRUE(CopyLotFiles());
+        ASSERT_TRUE(CopyNamedGameFiles(kOtherFiles));
         // The device was opened before the shaders lay in the folder.
         ASSERT_EQ(LOAD_VERTEX_SHADERS(), 1);
         ASSERT_TRUE(FillLotStore());
@@ -168,57 +167,6 @@ protected:
         g_lot3dActive = savedLot3d_;
         RestoreCamera();
         GlScreenTest::TearDown();
-    }
-
-    // Every file the four lists name and the other files the set-up reads,
-    // from the runtime folder into the working folder; all that are missing
-    // are named.
-    static ::testing::AssertionResult CopyLotFiles() {
-        std::string missing;
-        for (const char* list : kLotLists) {
-            std::ifstream in(ScreenGamePath(list), std::ios::binary);
-            if (!in) {
-                missing += std::string(" ") + list;
-                continue;
-            }
-            for (std::string line; std::getline(in, line);) {
-                while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
-                    line.pop_back();
-                }
-                if (!line.empty() && !CopyGameFile(line)) {
-                    missing += " " + line;
-                }
-            }
-        }
-        for (const char* name : kOtherFiles) {
-            if (!CopyGameFile(name)) {
-                missing += std::string(" ") + name;
-            }
-        }
-        if (!missing.empty()) {
-            return ::testing::AssertionFailure() << "missing:" << missing;
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-    // The four lists into the emptied store from its first slot, then onto
-    // the device, as the loading screen's load pass does.
-    static ::testing::AssertionResult FillLotStore() {
-        g_app.FreeResources();
-        g_loadListsLeft = static_cast<int32_t>(std::size(kLotLists));
-        g_loadTotal = 0;
-        g_loadCount = 0;
-        g_loadFinished = 0;
-        g_app.resourceCount = 0;
-        for (const char* list : kLotLists) {
-            if (g_app.LoadResourceList(list, 0, 0) != 0) {
-                return ::testing::AssertionFailure() << list << " cannot be read";
-            }
-        }
-        if (!g_loadFinished) {
-            return ::testing::AssertionFailure() << "the store did not go on the device";
-        }
-        return ::testing::AssertionSuccess();
     }
 
     // The screen sprites off (the world texts are not screen sprites and stay).
@@ -298,48 +246,27 @@ protected:
     }
 
     void SaveCamera() {
-        savedEye_ = g_cameraEye;
-        savedLookAt_ = g_cameraLookAt;
+        savedView_.Save();
         savedFollowLookAt_ = g_followLookAt;
         savedFollowEye_ = g_followEye;
-        savedTilt_ = g_cameraTilt;
-        savedDistance_ = g_cameraDistance;
-        savedTargetDistance_ = g_cameraTargetDistance;
-        savedHeading_ = g_cameraHeading;
-        savedFov_ = g_fieldOfView;
-        savedClear_ = g_clearColour;
         savedLastEye_ = g_lastCameraEye;
         savedLastLookAt_ = g_lastCameraLookAt;
     }
     void RestoreCamera() const {
-        g_cameraEye = savedEye_;
-        g_cameraLookAt = savedLookAt_;
+        savedView_.Restore();
         g_followLookAt = savedFollowLookAt_;
         g_followEye = savedFollowEye_;
         g_cameraFollowing = 0;
         g_cameraFastFollow = 0;
-        g_cameraTilt = savedTilt_;
-        g_cameraDistance = savedDistance_;
-        g_cameraTargetDistance = savedTargetDistance_;
-        g_cameraHeading = savedHeading_;
-        g_fieldOfView = savedFov_;
-        g_clearColour = savedClear_;
         g_lastCameraEye = savedLastEye_;
         g_lastCameraLookAt = savedLastLookAt_;
     }
 
-    D3DVECTOR savedEye_{};
-    D3DVECTOR savedLookAt_{};
+    SavedLotView savedView_;
     D3DVECTOR savedFollowLookAt_{};
     D3DVECTOR savedFollowEye_{};
     D3DVECTOR savedLastEye_{};
     D3DVECTOR savedLastLookAt_{};
-    float savedTilt_ = 0.0f;
-    float savedDistance_ = 0.0f;
-    float savedTargetDistance_ = 0.0f;
-    int32_t savedHeading_ = 0;
-    float savedFov_ = 0.0f;
-    uint32_t savedClear_ = 0;
     int32_t savedMode_ = 0;
     uint8_t savedLot3d_ = 0;
     std::string setUpDebug_;  // what the entry wrote to the debug output

@@ -22,16 +22,13 @@
 #include "lot/scene_object.h"
 #include "lot/shadows.h"
 #include "lot/strip_lists.h"
+#include "lot_gl_fixture.h"
 #include "media/resource_store.h"
 #include "platform/d3dx/d3dx8math.h"
 #include "support/screen_driver_gl.h"
 #include "ui/modes.h"
 
 namespace {
-
-// The lists the loading screen reads for the 3D lot, in its order.
-constexpr const char* kLotLists[] = {"level\\mesh3D.txt", "level\\e_mesh.txt", "level\\e_tex.txt",
-                                     "level\\strip_x.txt"};
 
 // The lot's clear colour (red 155, green 195, blue 201, alpha 0).
 constexpr uint32_t kLotClearColour = 0x009BC3C9;
@@ -51,14 +48,7 @@ class LotPictures : public GlScreenTest {
 protected:
     void SetUp() override {
         GlScreenTest::SetUp();
-        savedEye_ = g_cameraEye;
-        savedLookAt_ = g_cameraLookAt;
-        savedTilt_ = g_cameraTilt;
-        savedDistance_ = g_cameraDistance;
-        savedTargetDistance_ = g_cameraTargetDistance;
-        savedHeading_ = g_cameraHeading;
-        savedFov_ = g_fieldOfView;
-        savedClear_ = g_clearColour;
+        savedView_.Save();
         savedLot3d_ = g_lot3dActive;
         savedMode_ = g_mode;
 
@@ -96,60 +86,8 @@ protected:
         g_stripSpansReady = 0;
         g_mode = savedMode_;
         g_lot3dActive = savedLot3d_;
-        g_cameraEye = savedEye_;
-        g_cameraLookAt = savedLookAt_;
-        g_cameraTilt = savedTilt_;
-        g_cameraDistance = savedDistance_;
-        g_cameraTargetDistance = savedTargetDistance_;
-        g_cameraHeading = savedHeading_;
-        g_fieldOfView = savedFov_;
-        g_clearColour = savedClear_;
+        savedView_.Restore();
         GlScreenTest::TearDown();
-    }
-
-    // Every file the four lists name, from the runtime folder into the
-    // working folder; all that are missing are named.
-    static ::testing::AssertionResult CopyLotFiles() {
-        std::string missing;
-        for (const char* list : kLotLists) {
-            std::ifstream in(ScreenGamePath(list), std::ios::binary);
-            if (!in) {
-                missing += std::string(" ") + list;
-                continue;
-            }
-            for (std::string line; std::getline(in, line);) {
-                while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
-                    line.pop_back();
-                }
-                if (!line.empty() && !CopyGameFile(line)) {
-                    missing += " " + line;
-                }
-            }
-        }
-        if (!missing.empty()) {
-            return ::testing::AssertionFailure() << "missing:" << missing;
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-    // The four lists into the emptied store from its first slot, then onto
-    // the device, as the loading screen's load pass does.
-    static ::testing::AssertionResult FillLotStore() {
-        g_app.FreeResources();
-        g_loadListsLeft = static_cast<int32_t>(std::size(kLotLists));
-        g_loadTotal = 0;
-        g_loadCount = 0;
-        g_loadFinished = 0;
-        g_app.resourceCount = 0;
-        for (const char* list : kLotLists) {
-            if (g_app.LoadResourceList(list, 0, 0) != 0) {
-                return ::testing::AssertionFailure() << list << " cannot be read";
-            }
-        }
-        if (!g_loadFinished) {
-            return ::testing::AssertionFailure() << "the store did not go on the device";
-        }
-        return ::testing::AssertionSuccess();
     }
 
     // The switched models as the lot shows them in a new game with no film:
@@ -237,14 +175,7 @@ protected:
         return holes;
     }
 
-    D3DVECTOR savedEye_{};
-    D3DVECTOR savedLookAt_{};
-    float savedTilt_ = 0.0f;
-    float savedDistance_ = 0.0f;
-    float savedTargetDistance_ = 0.0f;
-    int32_t savedHeading_ = 0;
-    float savedFov_ = 0.0f;
-    uint32_t savedClear_ = 0;
+    SavedLotView savedView_;
     uint8_t savedLot3d_ = 0;
     int32_t savedMode_ = 0;
 };

@@ -22,8 +22,8 @@
 #include "lot/strip_lists.h"
 #include "lot/walk_graph.h"
 #include "lot/walk_legs.h"
+#include "lot_mode_fixture.h"
 #include "media/resource_store.h"
-#include "platform/d3dx/d3dx8math.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -278,20 +278,9 @@ protected:
 
     // The screen pixel showing the ground point, through the lot's matrices.
     static ScreenPoint ScreenPointOf(float x, float z) {
-        const D3DXVECTOR3 eye(g_cameraEye);
-        const D3DXVECTOR3 at(g_cameraLookAt);
-        const D3DXVECTOR3 up(g_cameraUp);
-        D3DXMATRIX view;
-        D3DXMatrixLookAtLH(&view, &eye, &at, &up);
-        D3DXMATRIX projection;
-        D3DXMatrixPerspectiveFovLH(&projection, g_fieldOfView, g_aspectRatio, 1.0f, 10000.0f);
-        D3DXMATRIX both;
-        D3DXMatrixMultiply(&both, &view, &projection);
-        const D3DXVECTOR3 ground(x, 0.0f, z);
-        D3DXVECTOR3 clip;
-        D3DXVec3TransformCoord(&clip, &ground, &both);
-        return {static_cast<int32_t>(std::lround((clip.x + 1.0f) * 400.0f)),
-                static_cast<int32_t>(std::lround((1.0f - clip.y) * 300.0f))};
+        ScreenPoint point{};
+        lot_mode::ScreenPointOfGround(x, z, &point.x, &point.y);
+        return point;
     }
 
     float savedFieldOfView_ = 0.0f;

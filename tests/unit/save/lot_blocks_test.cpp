@@ -18,6 +18,7 @@
 #include "game/data_files.h"
 #include "game/save_game.h"
 #include "game/week_clock.h"
+#include "lot_save_fixture.h"
 #include "support/empty_game.h"
 #include "support/test_folder.h"
 
@@ -32,17 +33,6 @@ static_assert(kSavedAt + sizeof(g_savedLotCharacters) - kSnapshotsAt == LOT_SAVE
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-std::vector<uint8_t> ReadBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
 
 // A record of the file, changed in place.
 template <typename Record>
@@ -132,36 +122,13 @@ void FillWalkingLot() {
     g_loadedFromSave = 0;
 }
 
-uint32_t FixedTick() {
-    return 5000000;
-}
-time_t FixedTime() {
-    return 741476948;
-}
-
-class LotBlocks : public EmptyGame {
+class LotBlocks : public LotSaveTest {
 protected:
+    LotBlocks() : LotSaveTest("lot_blocks") {}
     void SetUp() override {
-        EmptyGame::SetUp();
-        g_saveTickCount = FixedTick;
-        g_saveLocalTime = FixedTime;
-        g_weekStartTick = FixedTick() - 1000;
-        savedHook_ = g_fillLotSnapshots;
-        g_fillLotSnapshots = nullptr;
+        LotSaveTest::SetUp();
         FillWalkingLot();
     }
-    void TearDown() override {
-        g_fillLotSnapshots = savedHook_;
-        EmptyGame::TearDown();
-    }
-    // The file a save of the game writes now (slot 8).
-    std::vector<uint8_t> SavedFile() {
-        EXPECT_EQ(SAVE_GAME(8), 1);
-        return ReadBytes("saves/sav8.sav");
-    }
-    void (*savedHook_)() = nullptr;
-    TempFolder folder_{"lot_blocks"};
-    DebugCapture debug_;
 };
 
 struct BadLotBlock {

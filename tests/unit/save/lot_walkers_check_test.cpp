@@ -19,6 +19,7 @@
 #include "game/data_files.h"
 #include "game/save_game.h"
 #include "game/week_clock.h"
+#include "lot_save_fixture.h"
 #include "support/empty_game.h"
 #include "support/test_folder.h"
 
@@ -134,48 +135,18 @@ TEST(LotWalkersCheck, WhatAWalkingLotWritesPasses) {
                                        sizeof(fault)));
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-uint32_t FixedTick() {
-    return 5000000;
-}
-time_t FixedTime() {
-    return 741476948;
-}
-
-class LotWalkersSave : public EmptyGame {
+class LotWalkersSave : public LotSaveTest {
 protected:
+    LotWalkersSave() : LotSaveTest("lot_walkers") {}
     void SetUp() override {
-        EmptyGame::SetUp();
-        g_saveTickCount = FixedTick;
-        g_saveLocalTime = FixedTime;
-        g_weekStartTick = FixedTick() - 1000;
-        savedHook_ = g_fillLotSnapshots;
-        g_fillLotSnapshots = nullptr;
+        LotSaveTest::SetUp();
         FillWalkingWalkers(g_lotWalkers);
         g_loadedFromSave = 0;
     }
     void TearDown() override {
-        g_fillLotSnapshots = savedHook_;
         std::memset(g_lotWalkers, 0, sizeof(g_lotWalkers));
-        EmptyGame::TearDown();
+        LotSaveTest::TearDown();
     }
-    std::vector<uint8_t> SavedFile() {
-        EXPECT_EQ(SAVE_GAME(8), 1);
-        return ReadBytes("saves/sav8.sav");
-    }
-    void (*savedHook_)() = nullptr;
-    TempFolder folder_{"lot_walkers"};
-    DebugCapture debug_;
 };
 
 TEST_F(LotWalkersSave, AWalkerWaypointOf500RefusesTheFileWithNothingChanged) {
