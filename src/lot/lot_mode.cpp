@@ -38,36 +38,6 @@ int32_t g_clockFaceTextures[CLOCK_FACE_PICTURE_COUNT] = {1000, 1000, 1000, 1000,
 
 namespace {
 
-// The characters in the order the set-up creates them; the player's and
-// the first of each figure's slots load that figure's animations.
-constexpr int32_t kCharacterOrder[] = {
-    LOT_SLOT_PLAYER, LOT_SLOT_SCREENWRITER, LOT_SLOT_DIRECTOR, LOT_SLOT_DOP,     LOT_SLOT_MAKEUP,
-    LOT_SLOT_ACTOR,  LOT_SLOT_ACTRESS,      LOT_SLOT_CASTING,  LOT_SLOT_COSTUME,
-};
-
-// A figure's standing and walking animations and the walking one's rate
-// (seconds a time unit), loaded on its mesh after its first character.
-struct FigureAnimations {
-    int32_t firstSlot;  // the character whose creation loads them
-    const char* standing;
-    int32_t standingSlot;
-    const char* walking;
-    int32_t walkingSlot;
-    float walkingRate;
-};
-
-constexpr FigureAnimations kFigureAnimations[] = {
-    {LOT_SLOT_PLAYER, "xdata\\BStand.anx", 0, "xdata\\BosWalk.anx", 1, 0.02f},
-    {LOT_SLOT_SCREENWRITER, "xdata\\maleS.anx", 2, "xdata\\maleW.anx", 3, 0.025f},
-    {LOT_SLOT_ACTRESS, "xdata\\zokfems.anx", 4, "xdata\\zokfemw.anx", 5, 0.025f},
-};
-
-// The staff textures the carts' riders wear, in portrait order.
-constexpr const char* kPortraitTextures[PORTRAIT_TEXTURE_COUNT] = {
-    "textures\\mscre.jpg", "textures\\mdire.jpg", "textures\\mdofp.jpg", "textures\\mcast.jpg",
-    "textures\\macto.jpg", "textures\\mactr.jpg", "textures\\mcost.jpg", "textures\\mmake.jpg",
-};
-
 void LoadAnimation(const char* file, int32_t mesh, int32_t slot) {
     if (LOAD_ANX(file, mesh, slot) == 0) {
         DEBUG_PRINT_PAIR("The lot has no animation from ", file);
@@ -91,9 +61,9 @@ void CreateCharacter(int32_t slot) {
 }
 
 void CreateCharacters() {
-    for (int32_t slot : kCharacterOrder) {
+    for (int32_t slot : LOT_CHARACTER_ORDER) {
         CreateCharacter(slot);
-        for (const FigureAnimations& figure : kFigureAnimations) {
+        for (const LotFigureAnimations& figure : LOT_FIGURE_ANIMATIONS) {
             if (figure.firstSlot != slot) {
                 continue;
             }
@@ -202,7 +172,7 @@ void LOAD_LOT() {
     CreateCharacters();
     CREATE_LOT_CARTS();
     for (int32_t k = 0; k < PORTRAIT_TEXTURE_COUNT; ++k) {
-        g_portraitTextures[k] = FIND_RESOURCE(kPortraitTextures[k]);
+        g_portraitTextures[k] = FIND_RESOURCE(LOT_PORTRAIT_TEXTURES[k]);
     }
     // A saved game's riders come back at the end; new draws now would
     // replace them before they are put back.

@@ -33,7 +33,7 @@ enum MediaFormat : int32_t {
     MEDIA_JPT_PAIR,
     MEDIA_WAV,
     MEDIA_MIDI,
-    MEDIA_TEXT,  // meshes and level files, made whole by their composer
+    MEDIA_TEXT,  // made whole by their composer: meshes, level files, animations
 };
 
 constexpr int32_t MEDIA_JPEG_QUALITY = 90;

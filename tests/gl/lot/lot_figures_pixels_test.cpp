@@ -26,6 +26,7 @@
 #include "lot/camera.h"
 #include "lot/carts.h"
 #include "lot/lot_characters.h"
+#include "lot/lot_mode.h"
 #include "lot/scene_object.h"
 #include "lot/shadows.h"
 #include "lot/walk_graph.h"
@@ -50,31 +51,7 @@ constexpr const char* kFigureTextures[] = {
 constexpr const char* kShaderFiles[] = {"shader\\membrane.nvv", "shader\\stand.nvv", "shader\\halo1.nvv",
                                         "shader\\morph.nvv", "shader\\fishm.nvv"};
 
-// The standing and walking animations of each figure, loaded on its mesh
-// after the figure's first character, and the walk's seconds a time unit.
-struct FigureAnimations {
-    int32_t firstSlot;
-    const char* standing;
-    int32_t standingSlot;
-    const char* walking;
-    int32_t walkingSlot;
-    float walkingRate;
-};
-constexpr FigureAnimations kFigureAnimations[] = {
-    {LOT_SLOT_PLAYER, "xdata\\BStand.anx", 0, "xdata\\BosWalk.anx", 1, 0.02f},
-    {LOT_SLOT_SCREENWRITER, "xdata\\maleS.anx", 2, "xdata\\maleW.anx", 3, 0.025f},
-    {LOT_SLOT_ACTRESS, "xdata\\zokfems.anx", 4, "xdata\\zokfemw.anx", 5, 0.025f},
-};
 constexpr const char* kSeatedAnimations[] = {"xdata\\cartm.anx", "xdata\\cartw.anx"};
-// The order the set-up creates the characters in.
-constexpr int32_t kCharacterOrder[] = {LOT_SLOT_PLAYER,  LOT_SLOT_SCREENWRITER, LOT_SLOT_DIRECTOR,
-                                       LOT_SLOT_DOP,     LOT_SLOT_MAKEUP,       LOT_SLOT_ACTOR,
-                                       LOT_SLOT_ACTRESS, LOT_SLOT_CASTING,      LOT_SLOT_COSTUME};
-// The staff textures the riders wear, in portrait order.
-constexpr const char* kPortraitTextures[PORTRAIT_TEXTURE_COUNT] = {
-    "textures\\mscre.jpg", "textures\\mdire.jpg", "textures\\mdofp.jpg", "textures\\mcast.jpg",
-    "textures\\macto.jpg", "textures\\mactr.jpg", "textures\\mcost.jpg", "textures\\mmake.jpg",
-};
 
 // A lot frame of 0.05 s is half a frame of the player's walk (0.1 s), so
 // every odd frame of the walk falls on blend 0.5.
@@ -231,7 +208,7 @@ protected:
         names.insert(names.end(), std::begin(kFigureTextures), std::end(kFigureTextures));
         names.insert(names.end(), std::begin(kShaderFiles), std::end(kShaderFiles));
         names.insert(names.end(), std::begin(kSeatedAnimations), std::end(kSeatedAnimations));
-        for (const FigureAnimations& figure : kFigureAnimations) {
+        for (const LotFigureAnimations& figure : LOT_FIGURE_ANIMATIONS) {
             names.push_back(figure.standing);
             names.push_back(figure.walking);
         }
@@ -264,7 +241,7 @@ protected:
         g_cameraFollowing = 0;
         g_cameraFastFollow = 0;
         CLEAR_ANIMATION_TABLES();
-        for (int32_t slot : kCharacterOrder) {
+        for (int32_t slot : LOT_CHARACTER_ORDER) {
             const LotCharacterSlot& s = g_lotCharacterSlots[slot];
             const int32_t object =
                 CREATE_SCENE_OBJECT(s.model, s.texture, 0, 0, 0, 0, 0, 0, LOT_CHARACTER_SCALE);
@@ -272,7 +249,7 @@ protected:
             PLACE_CHARACTER_AT_HOME(slot, object);
             g_app.BuildMeshBuffers(g_app.sceneObjects[object].meshSlot, 1);
             RESET_OBJECT_ANIMATION(object);
-            for (const FigureAnimations& figure : kFigureAnimations) {
+            for (const LotFigureAnimations& figure : LOT_FIGURE_ANIMATIONS) {
                 if (figure.firstSlot != slot) {
                     continue;
                 }
@@ -284,7 +261,7 @@ protected:
         }
         CREATE_LOT_CARTS();
         for (int32_t k = 0; k < PORTRAIT_TEXTURE_COUNT; ++k) {
-            g_portraitTextures[k] = FIND_RESOURCE(kPortraitTextures[k]);
+            g_portraitTextures[k] = FIND_RESOURCE(LOT_PORTRAIT_TEXTURES[k]);
         }
         CHOOSE_CART_RIDER(0, 1);
         CHOOSE_CART_RIDER(1, 1);

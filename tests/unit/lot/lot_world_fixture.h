@@ -199,10 +199,7 @@ protected:
         for (LotCharacter& c : g_lotCharacters) {
             c.inUse = 0;
         }
-        const int32_t order[] = {LOT_SLOT_PLAYER,  LOT_SLOT_SCREENWRITER, LOT_SLOT_DIRECTOR,
-                                 LOT_SLOT_DOP,     LOT_SLOT_MAKEUP,       LOT_SLOT_ACTOR,
-                                 LOT_SLOT_ACTRESS, LOT_SLOT_CASTING,      LOT_SLOT_COSTUME};
-        for (int32_t slot : order) {
+        for (int32_t slot : LOT_CHARACTER_ORDER) {
             const LotCharacterSlot& s = g_lotCharacterSlots[slot];
             const int32_t object =
                 CREATE_SCENE_OBJECT(s.model, s.texture, 0, 0, 0, 0, 0, 0, LOT_CHARACTER_SCALE);
